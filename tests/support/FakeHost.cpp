@@ -35,13 +35,15 @@ core::Button FakeHost::messageBox(const std::string &text, core::Buttons buttonS
 {
     record("box " + title + ": " + text);
     enabledAtBox.push_back(isEnabled);
+    // A box with OK alone can only be closed with OK, and takes no answer from the queue.
+    if (buttonSet == core::Buttons::Ok)
+        return core::Button::Ok;
     core::Button answer = core::Button::Ok;
     if (!buttons.empty()) {
         answer = buttons.front();
         buttons.pop_front();
     }
-    // A box with OK alone can only be closed with OK.
-    return buttonSet == core::Buttons::Ok ? core::Button::Ok : answer;
+    return answer;
 }
 
 void FakeHost::setBoardEnabled(bool enabled)

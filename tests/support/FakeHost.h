@@ -18,7 +18,7 @@ public:
     // "score board hidden", "frame", "write name", "open name", "reseed".
     std::vector<std::string> log;
 
-    /// Buttons that message boxes return, in order; OK when empty.
+    /// Buttons that OK-and-Cancel boxes return, in order; OK when empty.
     std::deque<core::Button> buttons;
     /// Numbers the random source returns, in order; 0 when empty.
     std::deque<double> randoms;
