@@ -2,6 +2,7 @@
 #include "app/Twips.h"
 
 #include <QByteArray>
+#include <QFont>
 
 #include <cmath>
 
@@ -17,7 +18,10 @@ double pixelsToTwips(int pixels)
 
 QRect twipsRect(double left, double top, double width, double height)
 {
-    return QRect(twipsPoint(left, top), twipsSize(width, height));
+    // Edges are rounded, not sizes, so elements that meet in twips meet in pixels.
+    const int x0 = twipsToPixels(left);
+    const int y0 = twipsToPixels(top);
+    return QRect(x0, y0, twipsToPixels(left + width) - x0, twipsToPixels(top + height) - y0);
 }
 
 QPoint twipsPoint(double left, double top)
@@ -43,4 +47,12 @@ QString fromGameText(const std::string &text)
 std::string toGameText(const QString &text)
 {
     return text.toLocal8Bit().toStdString();
+}
+
+void installFontSubstitutions()
+{
+    // Fontconfig finds only a too wide family for these two.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Small Fonts"),
+                              QStringLiteral("Liberation Sans Narrow"));
 }

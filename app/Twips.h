@@ -24,3 +24,6 @@ QColor bgrColor(unsigned int value);
 /// 8-bit text in the system's encoding, as the game core holds it, to and from Qt.
 QString fromGameText(const std::string &text);
 std::string toGameText(const QString &text);
+
+/// Maps the two bitmap font families of the window design to close scalable ones.
+void installFontSubstitutions();

@@ -1,0 +1,42 @@
+// The built-in pictures: the twelve die pictures, the window icon and the drag pointer.
+#include "app/Pictures.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+
+#include <array>
+#include <cmath>
+
+const QPixmap &diePicture(core::DiePicture picture)
+{
+    static const std::array<std::array<QPixmap, 7>, 2> banks = [] {
+        std::array<std::array<QPixmap, 7>, 2> loaded;
+        for (int n = 1; n <= 6; ++n) {
+            loaded[0][static_cast<std::size_t>(n)] = QPixmap(QStringLiteral(":/DieS%1.bmp").arg(n));
+            loaded[1][static_cast<std::size_t>(n)] = QPixmap(QStringLiteral(":/DieR%1.bmp").arg(n));
+        }
+        return loaded;
+    }();
+    const std::size_t bank = picture.bank == core::DieBank::S ? 0 : 1;
+    const std::size_t index = static_cast<std::size_t>(std::clamp(picture.index, 1, 6));
+    return banks[bank][index];
+}
+
+QIcon windowIcon()
+{
+    return QIcon(QStringLiteral(":/ravolo.png"));
+}
+
+QCursor dragCursor()
+{
+    // Scaled by whole pixels, without smoothing, so the pointer stays crisp on any display.
+    const QImage image(QStringLiteral(":/drag.png"));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    const int factor = std::max(1, static_cast<int>(std::lround(ratio)));
+    QPixmap pixmap = QPixmap::fromImage(
+        image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(factor);
+    return QCursor(pixmap, image.width() / 2, image.height() / 2);
+}

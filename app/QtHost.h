@@ -1,0 +1,40 @@
+// The game core's way out, for the real windows: boxes, sound, windows, files, randomness.
+#pragma once
+
+#include "game/Host.h"
+#include "game/Random.h"
+
+class Board;
+
+class QtHost : public core::Host
+{
+public:
+    explicit QtHost(Board &board);
+
+    void PlayCue(int n) override;
+    core::Button messageBox(const std::string &text, core::Buttons buttons,
+                            const std::string &title) override;
+    void setBoardEnabled(bool enabled) override;
+    bool isBoardEnabled() const override;
+    void yieldToEvents() override;
+    void showTumbleFrame() override;
+    double random() override;
+    void reseed() override;
+    void showPlayersWindow() override;
+    core::PlayerBoxes playersWindow() const override;
+    void setScoreLines(const std::vector<std::string> &lines) override;
+    void setScoreBoardVisible(bool visible) override;
+    void showFileWindow(const std::string &title) override;
+    core::FileChoice fileWindow() const override;
+    std::unique_ptr<std::istream> openForReading(const std::string &name,
+                                                 std::string &error) override;
+    bool writeFile(const std::string &name, const std::string &bytes, std::string &error) override;
+
+    /// How long a tumble frame stays on screen, in milliseconds.
+    void setTumblePause(int milliseconds) { m_tumblePause = milliseconds; }
+
+private:
+    Board &m_board;
+    core::Random m_random;
+    int m_tumblePause = 50;
+};

@@ -1,0 +1,295 @@
+// The painted table: draws the state's elements back to front and turns presses, drags,
+// releases and clicks into the game's commands.
+#include "app/TableView.h"
+
+#include "app/Pictures.h"
+#include "app/Twips.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor Cloth = bgrColor(0x00008000);
+const QColor DarkRed = bgrColor(0x00000040);
+const QColor DarkGreen = bgrColor(0x00004000);
+const QColor Olive = bgrColor(0x00008080);
+const QColor Yellow = bgrColor(0x0000FFFF);
+const QColor DarkYellow = bgrColor(0x0000C0C0);
+const QColor PaleYellow = bgrColor(0x00E0FFFF);
+const QColor WindowText = Qt::black;
+
+bool isLabel(ElementKind kind)
+{
+    return kind == ElementKind::Numb || kind == ElementKind::Flap || kind == ElementKind::Rail ||
+           kind == ElementKind::Tally || kind == ElementKind::Conceed;
+}
+
+double twipsOf(int pixels)
+{
+    return pixelsToTwips(pixels);
+}
+
+} // namespace
+
+TableView::TableView(core::State &state, core::Game &game, QWidget *parent)
+    : QWidget(parent), m_state(state), m_game(game), m_windowFont(QStringLiteral("MS Sans Serif")),
+      m_numberFont(QStringLiteral("Times New Roman"))
+{
+    m_windowFont.setPointSizeF(8.25);
+    m_windowFont.setBold(true);
+    m_numberFont.setPointSize(18);
+    m_numberFont.setBold(true);
+    setFont(m_windowFont);
+    setFixedSize(twipsSize(ClientWidth, ClientHeight));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect TableView::flapRect(int n) const
+{
+    return twipsRect(360.0 + 480.0 * (n - 1), m_state.Flap[n].top, 372, 492);
+}
+
+QRect TableView::dieRect(int d) const
+{
+    const QPixmap &picture = diePicture(m_state.Die[d].picture);
+    const QPoint topLeft = twipsPoint(m_state.Die[d].left, m_state.Die[d].top);
+    return QRect(topLeft, picture.isNull() ? QSize(18, 18) : picture.size());
+}
+
+QRect TableView::tallyRect() const
+{
+    // The label's width follows its text; its left edge stays.
+    const QFontMetrics metrics(m_windowFont);
+    const int width = metrics.horizontalAdvance(QString::fromStdString(m_state.Tally.caption));
+    const QRect place = twipsRect(4344, 2040, 0, 252);
+    return QRect(place.left(), place.top(), width, metrics.height());
+}
+
+QRect TableView::conceedRect() const
+{
+    const QFontMetrics metrics(m_windowFont);
+    const int width = metrics.horizontalAdvance(QString::fromStdString(m_state.Conceed.caption));
+    const QRect place = twipsRect(480, 2040, 0, 252);
+    return QRect(place.left(), place.top(), width, metrics.height());
+}
+
+QRect TableView::elementRect(const Element &element) const
+{
+    switch (element.kind) {
+    case ElementKind::Flap:
+        return flapRect(element.index);
+    case ElementKind::Die:
+        return dieRect(element.index);
+    case ElementKind::Tally:
+        return tallyRect();
+    case ElementKind::Conceed:
+        return conceedRect();
+    default:
+        return twipsRect(element.left, element.top, element.width, element.height);
+    }
+}
+
+std::optional<Element> TableView::elementAt(QPoint pos) const
+{
+    const auto &elements = tableLayout();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const Element &element = *it;
+        if (element.kind == ElementKind::Die) {
+            const core::DieState &die = m_state.Die[element.index];
+            if (!die.visible || !die.enabled)
+                continue;
+        } else if (!isLabel(element.kind)) {
+            continue;
+        }
+        if (elementRect(element).contains(pos))
+            return element;
+    }
+    return std::nullopt;
+}
+
+bool TableView::isOverSurface(QPoint pos) const
+{
+    return rect().contains(pos) && !elementAt(pos).has_value();
+}
+
+bool TableView::isLabelEnabled(const Element &element) const
+{
+    switch (element.kind) {
+    case ElementKind::Flap:
+        return m_state.Flap[element.index].enabled;
+    case ElementKind::Tally:
+        return m_state.Tally.enabled;
+    case ElementKind::Conceed:
+        return m_state.Conceed.enabled;
+    default:
+        return true;
+    }
+}
+
+void TableView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Cloth);
+    for (const Element &element : tableLayout())
+        paintElement(painter, element);
+}
+
+void TableView::paintLabelText(QPainter &painter, const QRect &rect, const QString &text,
+                               const QColor &colour, int flags, bool isEnabled) const
+{
+    if (isEnabled) {
+        painter.setPen(colour);
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    // A disabled label's text is engraved: white, with grey over it one pixel up and left.
+    painter.setPen(Qt::white);
+    painter.drawText(rect.translated(1, 1), flags, text);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawText(rect, flags, text);
+}
+
+void TableView::paintElement(QPainter &painter, const Element &element) const
+{
+    const QRect place = elementRect(element);
+    const QRect border = place.adjusted(0, 0, -1, -1);
+    switch (element.kind) {
+    case ElementKind::Block: {
+        const bool isFrame = element.index <= 3;
+        painter.fillRect(place, isFrame ? DarkRed : DarkGreen);
+        if (isFrame) {
+            painter.setPen(WindowText);
+            painter.drawRect(border);
+        }
+        break;
+    }
+    case ElementKind::Line:
+        painter.setPen(Olive);
+        painter.drawLine(place.topLeft(), QPoint(place.right(), place.top()));
+        break;
+    case ElementKind::Numb:
+        painter.fillRect(place, DarkGreen);
+        painter.setPen(WindowText);
+        painter.drawRect(border);
+        painter.setFont(m_numberFont);
+        painter.setPen(Yellow);
+        painter.drawText(place.adjusted(1, 1, -1, -1), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::number(element.index));
+        painter.setFont(m_windowFont);
+        break;
+    case ElementKind::Flap:
+        painter.fillRect(place, DarkRed);
+        painter.setPen(WindowText);
+        painter.drawRect(border);
+        break;
+    case ElementKind::Rail:
+        painter.setFont(m_windowFont);
+        painter.setClipRect(place);
+        paintLabelText(painter, place, QString::fromLatin1(railText()), DarkYellow,
+                       Qt::AlignLeft | Qt::AlignTop, true);
+        painter.setClipping(false);
+        break;
+    case ElementKind::Tally:
+    case ElementKind::Conceed: {
+        const core::Label &label =
+            element.kind == ElementKind::Tally ? m_state.Tally : m_state.Conceed;
+        painter.setFont(m_windowFont);
+        paintLabelText(painter, place, QString::fromStdString(label.caption), PaleYellow,
+                       Qt::AlignRight | Qt::AlignTop, label.enabled);
+        break;
+    }
+    case ElementKind::Die: {
+        const core::DieState &die = m_state.Die[element.index];
+        if (die.visible)
+            painter.drawPixmap(place, diePicture(die.picture));
+        break;
+    }
+    }
+}
+
+void TableView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    m_pressedLabel.reset();
+    if (m_state.isDragging)
+        return;
+    const auto element = elementAt(pos);
+    if (!element)
+        return;
+    if (element->kind == ElementKind::Die) {
+        m_game.diePress();
+        if (m_state.isDragging)
+            setCursor(dragCursor());
+        commandDone();
+        return;
+    }
+    m_pressedLabel = element;
+}
+
+void TableView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_state.isDragging)
+        return;
+    const QPoint pos = event->position().toPoint();
+    // Over a label, or outside the window, no report reaches the game.
+    if (!isOverSurface(pos))
+        return;
+    m_game.dragOver(twipsOf(pos.x()), twipsOf(pos.y()));
+    if (!m_state.isDragging)
+        endDrag();
+    commandDone();
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (m_state.isDragging) {
+        endDrag();
+        if (isOverSurface(pos)) {
+            // The release point is reported like any other before the drop, so a drop
+            // never lands outside the table zone.
+            m_game.dragOver(twipsOf(pos.x()), twipsOf(pos.y()));
+            m_game.drop(twipsOf(pos.x()), twipsOf(pos.y()));
+        } else {
+            m_game.dragAbandoned();
+        }
+        commandDone();
+        return;
+    }
+    const auto pressed = m_pressedLabel;
+    m_pressedLabel.reset();
+    if (!pressed)
+        return;
+    const auto released = elementAt(pos);
+    if (!released || released->kind != pressed->kind || released->index != pressed->index ||
+        !isLabelEnabled(*pressed))
+        return;
+    switch (pressed->kind) {
+    case ElementKind::Flap:
+        m_game.Flap(pressed->index);
+        break;
+    case ElementKind::Tally:
+        m_game.Tally();
+        break;
+    case ElementKind::Conceed:
+        m_game.Conceed();
+        break;
+    default:
+        return;
+    }
+    commandDone();
+}
+
+void TableView::endDrag()
+{
+    unsetCursor();
+}
+
+void TableView::commandDone()
+{
+    update();
+    emit stateChanged();
+}

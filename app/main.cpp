@@ -1,0 +1,23 @@
+// Starts the game: the main window, and nothing else until the player acts.
+#include "app/Board.h"
+#include "app/Sound.h"
+#include "app/Twips.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ravolo"));
+    installFontSubstitutions();
+
+    int result = 0;
+    {
+        Board board;
+        board.show();
+        result = QApplication::exec();
+    }
+    // Sound players go before the application object, so nothing races its clean-up.
+    shutdownSound();
+    return result;
+}
