@@ -24,7 +24,7 @@ Board::Board()
 {
     setObjectName(QStringLiteral("Board"));
     setWindowTitle(QStringLiteral("Ravolo Pro"));
-    setWindowIcon(windowIcon());
+    setWindowIcon(gameIcon());
 
     m_host = std::make_unique<QtHost>(*this);
     m_game = std::make_unique<core::Game>(m_state, *m_host);

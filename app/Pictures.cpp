@@ -23,7 +23,7 @@ const QPixmap &diePicture(core::DiePicture picture)
     return banks[bank][index];
 }
 
-QIcon windowIcon()
+QIcon gameIcon()
 {
     return QIcon(QStringLiteral(":/ravolo.png"));
 }

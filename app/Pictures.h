@@ -9,6 +9,6 @@
 
 /// The picture DieS(n) or DieR(n), loaded once from the built-in resources.
 const QPixmap &diePicture(core::DiePicture picture);
-QIcon windowIcon();
+QIcon gameIcon();
 /// The pointer while a die is dragged: the drag icon, its hot spot in the middle.
 QCursor dragCursor();
