@@ -1,6 +1,7 @@
 // The media command interface over Qt Multimedia's sound effects.
 #include "app/Sound.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QSoundEffect>
@@ -61,6 +62,9 @@ QSoundEffect *playerFor(const QString &path)
     QSoundEffect *effect = nullptr;
     const QUrl url = resolve(path);
     if (url.isValid() && !url.isEmpty()) {
+        // A program that never calls shutdownSound() still releases them with its application.
+        static const bool releasedAtExit = (qAddPostRoutine(shutdownSound), true);
+        (void)releasedAtExit;
         effect = new QSoundEffect;
         effect->setSource(url);
     }
