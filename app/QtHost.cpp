@@ -81,11 +81,13 @@ void QtHost::showTumbleFrame()
 
 double QtHost::random()
 {
-    return m_random.next();
+    return m_randomSource ? m_randomSource() : m_random.next();
 }
 
 void QtHost::reseed()
 {
+    if (m_randomSource)
+        return;
     const auto sinceMidnight = std::chrono::nanoseconds(
         static_cast<long long>(QTime::currentTime().msecsSinceStartOfDay()) * 1000000LL);
     const auto now = std::chrono::steady_clock::now().time_since_epoch();

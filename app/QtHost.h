@@ -4,6 +4,8 @@
 #include "game/Host.h"
 #include "game/Random.h"
 
+#include <functional>
+
 class Board;
 
 class QtHost : public core::Host
@@ -32,9 +34,12 @@ public:
 
     /// How long a tumble frame stays on screen, in milliseconds.
     void setTumblePause(int milliseconds) { m_tumblePause = milliseconds; }
+    /// Replaces the random source, so that a run can be replayed; a reseed then does nothing.
+    void setRandomSource(std::function<double()> source) { m_randomSource = std::move(source); }
 
 private:
     Board &m_board;
     core::Random m_random;
     int m_tumblePause = 50;
+    std::function<double()> m_randomSource;
 };
