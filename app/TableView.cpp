@@ -31,6 +31,16 @@ double twipsOf(int pixels)
     return pixelsToTwips(pixels);
 }
 
+// A one-pixel outline just inside `rect`, filled rather than stroked: a stroke straddles the
+// edge and covers uneven device pixels when the display scales.
+void drawOutline(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
 } // namespace
 
 TableView::TableView(core::State &state, core::Game &game, QWidget *parent)
@@ -155,25 +165,20 @@ void TableView::paintLabelText(QPainter &painter, const QRect &rect, const QStri
 void TableView::paintElement(QPainter &painter, const Element &element) const
 {
     const QRect place = elementRect(element);
-    const QRect border = place.adjusted(0, 0, -1, -1);
     switch (element.kind) {
     case ElementKind::Block: {
         const bool isFrame = element.index <= 3;
         painter.fillRect(place, isFrame ? DarkRed : DarkGreen);
-        if (isFrame) {
-            painter.setPen(WindowText);
-            painter.drawRect(border);
-        }
+        if (isFrame)
+            drawOutline(painter, place, WindowText);
         break;
     }
     case ElementKind::Line:
-        painter.setPen(Olive);
-        painter.drawLine(place.topLeft(), QPoint(place.right(), place.top()));
+        painter.fillRect(QRect(place.left(), place.top(), place.width(), 1), Olive);
         break;
     case ElementKind::Numb:
         painter.fillRect(place, DarkGreen);
-        painter.setPen(WindowText);
-        painter.drawRect(border);
+        drawOutline(painter, place, WindowText);
         painter.setFont(m_numberFont);
         painter.setPen(Yellow);
         painter.drawText(place.adjusted(1, 1, -1, -1), Qt::AlignHCenter | Qt::AlignTop,
@@ -182,8 +187,7 @@ void TableView::paintElement(QPainter &painter, const Element &element) const
         break;
     case ElementKind::Flap:
         painter.fillRect(place, DarkRed);
-        painter.setPen(WindowText);
-        painter.drawRect(border);
+        drawOutline(painter, place, WindowText);
         break;
     case ElementKind::Rail:
         painter.setFont(m_windowFont);

@@ -9,6 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ravolo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ravolopro.RavoloPro"));
     installFontSubstitutions();
 
     int result = 0;

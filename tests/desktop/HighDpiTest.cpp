@@ -1,0 +1,236 @@
+// The table on high-dpi displays: pictures and borders grow by whole device pixels without
+// blur, text is drawn at the device's own resolution, and the drag pointer follows the screen.
+#include "app/Board.h"
+#include "app/Pictures.h"
+#include "app/TableView.h"
+#include "app/Twips.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb DarkRed = bgrColor(0x00000040).rgb();
+
+QImage render(QWidget *widget, qreal ratio)
+{
+    QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget->render(&image);
+    return image;
+}
+
+QString describe(QPoint p, QRgb found, QRgb wanted)
+{
+    return QStringLiteral("(%1, %2) is %3, not %4")
+        .arg(p.x())
+        .arg(p.y())
+        .arg(QColor(found).name(), QColor(wanted).name());
+}
+
+/// The device pixels of `scaled` in `area` (logical) that differ from the logical pixel of
+/// `logical` they stand for, a whole-number ratio apart.
+QStringList offBlockPixels(const QImage &logical, const QImage &scaled, const QRect &area,
+                           int ratio)
+{
+    QStringList wrong;
+    for (int y = area.top() * ratio; y < (area.bottom() + 1) * ratio; ++y) {
+        for (int x = area.left() * ratio; x < (area.right() + 1) * ratio; ++x) {
+            const QRgb wanted = logical.pixel(x / ratio, y / ratio);
+            const QRgb found = scaled.pixel(x, y);
+            if (found != wanted && wrong.size() < 5)
+                wrong << describe(QPoint(x, y), found, wanted);
+        }
+    }
+    return wrong;
+}
+
+/// The device pixels wholly inside `area` (logical) at a fractional ratio.
+QRect deviceInterior(const QRect &area, qreal ratio)
+{
+    const QPoint topLeft(static_cast<int>(std::ceil(area.left() * ratio)),
+                         static_cast<int>(std::ceil(area.top() * ratio)));
+    const QPoint end(static_cast<int>(std::floor((area.right() + 1) * ratio)),
+                     static_cast<int>(std::floor((area.bottom() + 1) * ratio)));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+QSet<QRgb> coloursIn(const QImage &image, const QRect &rect)
+{
+    QSet<QRgb> colours;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+/// Colour runs along one row or column, from `start` in steps of `step`: "#000000 x2, ...".
+QString runs(const QImage &image, QPoint start, QPoint step, int count)
+{
+    QStringList result;
+    QRgb current = image.pixel(start);
+    int length = 0;
+    for (int i = 0; i < count; ++i) {
+        const QRgb pixel = image.pixel(start + step * i);
+        if (pixel != current) {
+            result << QStringLiteral("%1 x%2").arg(QColor(current).name()).arg(length);
+            current = pixel;
+            length = 0;
+        }
+        ++length;
+    }
+    result << QStringLiteral("%1 x%2").arg(QColor(current).name()).arg(length);
+    return result.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class HighDpiTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Board> m_board;
+    TableView *table() { return m_board->table(); }
+
+    /// A table with something of every kind in view: a flap up, a tumbling die, a face.
+    void makeBoard()
+    {
+        m_board = std::make_unique<Board>();
+        m_board->state().Flap[5].top = core::FlapUp;
+        m_board->state().Die[1].picture = {core::DieBank::R, 2};
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+    void init() { makeBoard(); }
+    void cleanup() { m_board.reset(); }
+
+    void picturesAndBordersScaleWithoutBlur_data()
+    {
+        QTest::addColumn<QRect>("area");
+        makeBoard();
+        QTest::newRow("die 1, a tumbling frame") << table()->dieRect(1);
+        QTest::newRow("die 2, a resting face over die 1") << table()->dieRect(2);
+        QTest::newRow("flap 1 hanging down") << table()->flapRect(1);
+        QTest::newRow("flap 5 up over its plate") << table()->flapRect(5);
+        QTest::newRow("the hinge line between flaps 1 and 2")
+            << QRect(table()->flapRect(1).right() + 1, 36, 6, 8);
+        QTest::newRow("the top band's outline at its corner") << QRect(0, 0, 20, 20);
+        QTest::newRow("the right post's outline") << QRect(table()->width() - 20, 60, 20, 20);
+        m_board.reset();
+    }
+    void picturesAndBordersScaleWithoutBlur()
+    {
+        QFETCH(QRect, area);
+        const QImage logical = render(table(), 1);
+        for (int ratio : {2, 3}) {
+            const QStringList wrong = offBlockPixels(logical, render(table(), ratio), area, ratio);
+            QVERIFY2(
+                wrong.isEmpty(),
+                qPrintable(
+                    QStringLiteral("at %1x: %2").arg(ratio).arg(wrong.join(QStringLiteral("; ")))));
+        }
+        // Between whole ratios a pixel grows to one or two device pixels, never a blend.
+        const qreal ratio = 1.5;
+        const QSet<QRgb> allowed = coloursIn(logical, area);
+        const QSet<QRgb> found = coloursIn(render(table(), ratio), deviceInterior(area, ratio));
+        for (QRgb colour : found)
+            QVERIFY2(allowed.contains(colour), qPrintable(QColor(colour).name()));
+    }
+
+    void diePicturesAreDrawnPixelForPixel()
+    {
+        const QImage logical = render(table(), 1);
+        for (int d : {1, 2}) {
+            const QImage source = diePicture(m_board->state().Die[d].picture).toImage();
+            const QRect place = table()->dieRect(d);
+            for (int y = 0; y < place.height(); ++y) {
+                for (int x = 0; x < place.width(); ++x) {
+                    const QPoint p = place.topLeft() + QPoint(x, y);
+                    // Die 2 lies over die 1's lower right corner.
+                    if (d == 1 && table()->dieRect(2).contains(p))
+                        continue;
+                    QCOMPARE(QColor(logical.pixel(p)).name(), QColor(source.pixel(x, y)).name());
+                }
+            }
+        }
+    }
+
+    void flapOutlineIsOnePixelThatDoubles_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("outline");
+        QTest::newRow("1x") << 1.0 << 1;
+        QTest::newRow("2x") << 2.0 << 2;
+        QTest::newRow("3x") << 3.0 << 3;
+    }
+    void flapOutlineIsOnePixelThatDoubles()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, outline);
+        const int scale = static_cast<int>(ratio);
+        const QImage image = render(table(), ratio);
+        const QRect flap = table()->flapRect(1);
+        const QRect device(flap.topLeft() * scale, flap.size() * scale);
+        const auto expected = [&](int length) {
+            const QString edge = QStringLiteral("%1 x%2").arg(QColor(Black).name()).arg(outline);
+            const QString fill =
+                QStringLiteral("%1 x%2").arg(QColor(DarkRed).name()).arg(length - 2 * outline);
+            return QStringList({edge, fill, edge}).join(QStringLiteral(", "));
+        };
+        QCOMPARE(
+            runs(image, QPoint(device.left(), device.center().y()), QPoint(1, 0), device.width()),
+            expected(device.width()));
+        QCOMPARE(
+            runs(image, QPoint(device.center().x(), device.top()), QPoint(0, 1), device.height()),
+            expected(device.height()));
+    }
+
+    void textIsDrawnAtTheDevicesResolution_data()
+    {
+        QTest::addColumn<QRect>("area");
+        makeBoard();
+        QTest::newRow("the digit on plate 3")
+            << twipsRect(360 + 480 * 2, 120, 372, 492).adjusted(2, 2, -2, -2);
+        QTest::newRow("the rail's \"+-%\"") << twipsRect(120, 2040, 300, 240);
+        m_board.reset();
+    }
+    void textIsDrawnAtTheDevicesResolution()
+    {
+        QFETCH(QRect, area);
+        // Text blown up from one device pixel per logical pixel would be nothing but
+        // uniform 2 x 2 blocks; drawn at the device's resolution, its edges fall inside them.
+        const QImage logical = render(table(), 1);
+        const QImage scaled = render(table(), 2);
+        QVERIFY(coloursIn(logical, area).size() > 1);
+        QVERIFY(!offBlockPixels(logical, scaled, area, 2).isEmpty());
+    }
+
+    void dragPointerFollowsTheScreensRatio()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+        const QCursor cursor = dragCursor();
+        const QPixmap pixmap = cursor.pixmap();
+        const QImage source =
+            QImage(QStringLiteral(":/drag.png")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+        QCOMPARE(pixmap.size(), source.size() * 2);
+        QCOMPARE(cursor.hotSpot(), QPoint(source.width() / 2, source.height() / 2));
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(image.pixel(x, y), source.pixel(x / 2, y / 2));
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "HighDpiTest.moc"

@@ -1,0 +1,118 @@
+#!/bin/sh
+# Installs the game into a temporary root and runs the installed program: offscreen, where it
+# must stay up until stopped, or on its own Xvfb server, where its table must appear.
+set -u
+mode=$1
+build=$2
+app_id=$3
+icon_sizes=$4
+
+if [ "$mode" = xvfb ]; then
+    for tool in Xvfb import convert; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+fi
+
+root=$(mktemp -d)
+game=""
+xvfb=""
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+if ! DESTDIR="$root/dest" cmake --install "$build" --prefix /usr >"$root/install.log" 2>&1; then
+    cat "$root/install.log"
+    echo "FAIL: cmake --install"
+    exit 1
+fi
+usr="$root/dest/usr"
+failed=0
+for path in bin/ravolo "share/applications/$app_id.desktop" \
+    "share/metainfo/$app_id.metainfo.xml" "share/icons/hicolor/scalable/apps/$app_id.svg"; do
+    [ -e "$usr/$path" ] || { echo "FAIL: not installed: /usr/$path"; failed=1; }
+done
+for size in $icon_sizes; do
+    path="share/icons/hicolor/${size}x$size/apps/$app_id.png"
+    [ -e "$usr/$path" ] || { echo "FAIL: not installed: /usr/$path"; failed=1; }
+done
+[ "$failed" -eq 0 ] || exit 1
+# Runs from anywhere: everything it needs is built into the program.
+cd "$root"
+
+if [ "$mode" = offscreen ]; then
+    if command -v appstreamcli >/dev/null 2>&1; then
+        # The metainfo's launchable entry and icon must be where it says.
+        appstreamcli validate-tree --no-net --strict "$root/dest" || exit 1
+    else
+        echo "appstreamcli is not installed: the installed tree is not validated"
+    fi
+    QT_QPA_PLATFORM=offscreen "$usr/bin/ravolo" >"$root/game.log" 2>&1 &
+    game=$!
+    sleep 2
+    if ! kill -0 "$game" 2>/dev/null; then
+        wait "$game"
+        status=$?
+        game=""
+        cat "$root/game.log"
+        echo "FAIL: the installed game ended by itself within 2 s (status $status)"
+        exit 1
+    fi
+    kill -TERM "$game"
+    wait "$game"
+    status=$?
+    game=""
+    # 143: ended by the SIGTERM sent here.
+    if [ "$status" -ne 143 ] && [ "$status" -ne 0 ]; then
+        cat "$root/game.log"
+        echo "FAIL: the game ended with status $status on SIGTERM"
+        exit 1
+    fi
+    echo "the installed game ran for 2 s and stopped on SIGTERM"
+    exit 0
+fi
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$root/display" \
+    >"$root/xvfb.log" 2>&1 &
+xvfb=$!
+tries=0
+until [ -s "$root/display" ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
+        cat "$root/xvfb.log"
+        echo "FAIL: Xvfb did not start"
+        exit 1
+    fi
+    sleep 0.1
+done
+DISPLAY=":$(cat "$root/display")"
+export DISPLAY
+
+QT_QPA_PLATFORM=xcb "$usr/bin/ravolo" >"$root/game.log" 2>&1 &
+game=$!
+# The cloth, the dark-red band and the dark-green plates on the screen: the table is drawn.
+tries=0
+while :; do
+    if import -window root "$root/shot.png" 2>/dev/null &&
+        colours=$(convert "$root/shot.png" -format %c histogram:info:- 2>/dev/null) &&
+        printf '%s\n' "$colours" | grep -qi '#008000' &&
+        printf '%s\n' "$colours" | grep -qi '#400000' &&
+        printf '%s\n' "$colours" | grep -qi '#004000'; then
+        break
+    fi
+    tries=$((tries + 1))
+    if [ "$tries" -gt 75 ] || ! kill -0 "$game" 2>/dev/null; then
+        cat "$root/game.log"
+        echo "FAIL: the installed game's table did not appear on $DISPLAY"
+        exit 1
+    fi
+    sleep 0.2
+done
+echo "the installed game showed its table on Xvfb"
+exit 0
