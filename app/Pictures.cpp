@@ -38,5 +38,7 @@ QCursor dragCursor()
     QPixmap pixmap = QPixmap::fromImage(
         image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     pixmap.setDevicePixelRatio(factor);
-    return QCursor(pixmap, image.width() / 2, image.height() / 2);
+    // X11 cursors of Qt 6.4 take the hot spot in the pixmap's own pixels, not logical ones.
+    const int spotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? factor : 1;
+    return QCursor(pixmap, image.width() / 2 * spotScale, image.height() / 2 * spotScale);
 }

@@ -3,6 +3,7 @@
 #include "app/TableView.h"
 
 #include "app/Pictures.h"
+#include "app/TableAccessible.h"
 #include "app/Twips.h"
 
 #include <QFontMetrics>
@@ -55,6 +56,7 @@ TableView::TableView(core::State &state, core::Game &game, QWidget *parent)
     setFixedSize(twipsSize(ClientWidth, ClientHeight));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installTableAccessible();
 }
 
 QRect TableView::flapRect(int n) const
@@ -268,12 +270,18 @@ void TableView::mouseReleaseEvent(QMouseEvent *event)
     if (!pressed)
         return;
     const auto released = elementAt(pos);
-    if (!released || released->kind != pressed->kind || released->index != pressed->index ||
-        !isLabelEnabled(*pressed))
+    if (!released || released->kind != pressed->kind || released->index != pressed->index)
         return;
-    switch (pressed->kind) {
+    runLabel(*pressed);
+}
+
+void TableView::runLabel(const Element &label)
+{
+    if (!isLabelEnabled(label))
+        return;
+    switch (label.kind) {
     case ElementKind::Flap:
-        m_game.Flap(pressed->index);
+        m_game.Flap(label.index);
         break;
     case ElementKind::Tally:
         m_game.Tally();
@@ -285,6 +293,27 @@ void TableView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     commandDone();
+}
+
+void TableView::click(const Element &element)
+{
+    if (!isEnabled())
+        return;
+    if (element.kind != ElementKind::Die) {
+        runLabel(element);
+        return;
+    }
+    const core::DieState &die = m_state.Die[element.index];
+    if (!die.visible || !die.enabled)
+        return;
+    // A press and a release in the middle of the die, as the mouse gives them.
+    const QPointF centre = dieRect(element.index).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    mousePressEvent(&press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    mouseReleaseEvent(&release);
 }
 
 void TableView::endDrag()

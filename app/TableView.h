@@ -30,6 +30,11 @@ public:
     std::optional<Element> elementAt(QPoint pos) const;
 
     const QFont &windowFont() const { return m_windowFont; }
+    const core::State &state() const { return m_state; }
+
+    /// What a click in the middle of `element` does: a die rolls, an enabled flap or rail
+    /// number runs its command. Nothing while the window is disabled.
+    void click(const Element &element);
 
 signals:
     /// A command changed the state; the window refreshes what depends on it.
@@ -50,6 +55,8 @@ private:
     void endDrag();
     void commandDone();
     bool isLabelEnabled(const Element &element) const;
+    /// Runs Flap(n), Tally or Conceed for an enabled label.
+    void runLabel(const Element &label);
 
     core::State &m_state;
     core::Game &m_game;
