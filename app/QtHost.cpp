@@ -156,8 +156,14 @@ bool QtHost::writeFile(const std::string &name, const std::string &bytes, std::s
         return false;
     }
     const qint64 size = static_cast<qint64>(bytes.size());
+    errno = 0;
     if (file.write(bytes.data(), size) != size) {
-        error = toGameText(file.errorString());
+        // A short write, on a full disk say, leaves QSaveFile's error unset: errno says why.
+        const int cause = errno;
+        if (file.error() == QFileDevice::NoError && cause != 0)
+            error = std::strerror(cause);
+        else
+            error = toGameText(file.errorString());
         file.cancelWriting();
         return false;
     }
