@@ -1,0 +1,393 @@
+// Saving through the Qt host when things go wrong: a full file system, a read-only folder and
+// a writer killed at random points of its writes. The old file is never damaged.
+#include "app/Board.h"
+#include "app/QtHost.h"
+#include "files/SaveFile.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *ChildFlag = "--save-faults-child";
+constexpr rlim_t FileSizeLimit = 64 * 1024;
+constexpr uid_t Nobody = 65534;
+
+/// Four players whose names are `nameLength` copies of a letter that differs by version.
+core::Players versionPlayers(int version, std::size_t nameLength)
+{
+    // Every cell a text, as a load gives them back.
+    core::Players players;
+    for (int p = 1; p <= core::MaxPlayers; ++p) {
+        for (int row = 1; row <= core::PlayerRows; ++row)
+            players(p, row) = core::Cell::fromText("");
+        const char letter = static_cast<char>('a' + (version * core::MaxPlayers + p) % 26);
+        std::string name(nameLength, letter);
+        if (p == core::MaxPlayers)
+            name.front() = '*';
+        players(p, core::Row::Name) = core::Cell::fromText(name);
+        players(p, core::Row::Rnd) = core::Cell::fromText(std::to_string(version + p));
+        players(p, core::Row::Tot) = core::Cell::fromText(std::to_string(40 * version + p));
+    }
+    return players;
+}
+
+std::string versionBytes(int version, std::size_t nameLength)
+{
+    return core::saveFileText(versionPlayers(version, nameLength), core::MaxPlayers);
+}
+
+/// The save that does not fit: 400 KB.
+const std::size_t BigName = 100 * 1024;
+/// The saves that the killed writer goes through, about 1.2 MB each.
+const std::size_t KillName = 300 * 1024;
+constexpr int KillVersions = 4;
+
+std::string contentsOf(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> namesIn(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+/// A fresh folder of its own, removed with everything in it at the end.
+class Folder
+{
+public:
+    Folder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "save-faults-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error(std::strerror(errno));
+        m_path = pattern;
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        fs::permissions(m_path, fs::perms::owner_all, ignored);
+        fs::remove_all(m_path, ignored);
+    }
+    const fs::path &path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+/// A file system mounted on a folder, unmounted at the end.
+class Mounted
+{
+public:
+    explicit Mounted(const fs::path &at) : m_at(at) {}
+    ~Mounted() { umount2(m_at.c_str(), MNT_DETACH); }
+
+private:
+    fs::path m_at;
+};
+
+/// Runs this program again as a child in `mode`; its stdout comes back through `out` when
+/// asked for.
+pid_t startChild(const std::vector<std::string> &arguments, int *out = nullptr)
+{
+    int ends[2] = {-1, -1};
+    if (out != nullptr && pipe(ends) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (out != nullptr) {
+            dup2(ends[1], STDOUT_FILENO);
+            close(ends[0]);
+            close(ends[1]);
+        }
+        std::vector<char *> argv;
+        std::string self = "/proc/self/exe";
+        argv.push_back(self.data());
+        std::string flag = ChildFlag;
+        argv.push_back(flag.data());
+        std::vector<std::string> copies = arguments;
+        for (std::string &argument : copies)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv("/proc/self/exe", argv.data());
+        _exit(127);
+    }
+    if (out != nullptr) {
+        close(ends[1]);
+        *out = ends[0];
+    }
+    return pid;
+}
+
+/// Everything the child says, up to its end.
+std::string readAll(int out)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(out, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(out);
+    return text;
+}
+
+int exitCodeOf(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Exit codes of the children.
+constexpr int SaveFailed = 0;
+constexpr int SaveSucceeded = 1;
+constexpr int CannotDropPrivileges = 77;
+
+class SaveFaults : public ::testing::Test
+{
+protected:
+    Board board;
+    QtHost &host = board.host();
+
+    /// Writes a save that the folder takes, as the old game in the file.
+    void writeOld(const fs::path &file)
+    {
+        std::string error;
+        ASSERT_TRUE(host.writeFile(file.string(), versionBytes(0, 16), error)) << error;
+    }
+
+    /// The failed save said why, and left the old file whole and nothing beside it.
+    void expectOldFileKept(const fs::path &file)
+    {
+        EXPECT_EQ(contentsOf(file), versionBytes(0, 16));
+        std::istringstream in(contentsOf(file));
+        const core::LoadResult loaded = core::readSaveFile(in);
+        EXPECT_TRUE(loaded.isOk) << loaded.error;
+        EXPECT_TRUE(loaded.players == versionPlayers(0, 16));
+        EXPECT_EQ(namesIn(file.parent_path()), std::vector<std::string>{file.filename().string()})
+            << "the half-written copy is removed";
+    }
+};
+
+TEST_F(SaveFaults, AFullTmpfsKeepsTheOldFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    Folder folder;
+    if (mount("tmpfs", folder.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    const Mounted tmpfs(folder.path());
+    const fs::path file = folder.path() / "game.sav";
+    writeOld(file);
+
+    std::string error;
+    EXPECT_FALSE(host.writeFile(file.string(), versionBytes(1, BigName), error));
+    EXPECT_EQ(error, std::strerror(ENOSPC)) << "the message says why";
+    expectOldFileKept(file);
+}
+
+TEST_F(SaveFaults, AFileSizeLimitKeepsTheOldFile)
+{
+    Folder folder;
+    const fs::path file = folder.path() / "game.sav";
+    writeOld(file);
+    int out = -1;
+    const pid_t child = startChild({"limited", file.string()}, &out);
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(readAll(out), std::strerror(EFBIG)) << "the message says why";
+    EXPECT_EQ(exitCodeOf(child), SaveFailed);
+    expectOldFileKept(file);
+}
+
+TEST_F(SaveFaults, AReadOnlyFolderKeepsTheOldFile)
+{
+    Folder folder;
+    const fs::path file = folder.path() / "game.sav";
+    writeOld(file);
+    // The file itself may be replaced by anyone: only the folder stands in the way.
+    fs::permissions(file, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                             fs::perms::others_exec));
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    if (geteuid() != 0) {
+        std::string error;
+        EXPECT_FALSE(host.writeFile(file.string(), versionBytes(1, 16), error));
+        EXPECT_FALSE(error.empty());
+    } else {
+        // Root writes anyway: the save is made by a child that is nobody.
+        const int code = exitCodeOf(startChild({"as-nobody", file.string()}));
+        if (code == CannotDropPrivileges)
+            GTEST_SKIP() << "root writes anyway and cannot become nobody here";
+        EXPECT_EQ(code, SaveFailed);
+    }
+    expectOldFileKept(file);
+}
+
+TEST_F(SaveFaults, AWriterKilledMidWriteLeavesAWholeOldOrNewFile)
+{
+    std::vector<std::string> versions;
+    std::vector<core::Players> players;
+    for (int v = 0; v < KillVersions; ++v) {
+        versions.push_back(versionBytes(v, KillName));
+        players.push_back(versionPlayers(v, KillName));
+    }
+    Folder folder;
+    const fs::path file = folder.path() / "game.sav";
+    std::string error;
+    ASSERT_TRUE(host.writeFile(file.string(), versions[0], error)) << error;
+
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::cout << "kill times seeded with " << seed << "\n";
+    int midWrite = 0;
+    int saves = 0;
+    std::vector<int> found(KillVersions, 0);
+    constexpr int Kills = 25;
+    for (int kill = 0; kill < Kills; ++kill) {
+        int out = -1;
+        const pid_t child = startChild({"write-loop", file.string(), std::to_string(kill)}, &out);
+        ASSERT_GT(child, 0);
+        char mark = 0;
+        // The child says it is ready once its window and host are up; reading blocks until then.
+        ASSERT_EQ(read(out, &mark, 1), 1) << "the writer did not start";
+        const int microseconds = std::uniform_int_distribution<int>(0, 80000)(random);
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+        ::kill(child, SIGKILL);
+        EXPECT_EQ(exitCodeOf(child), 128 + SIGKILL) << "the writer stopped by itself";
+        // The writer marks the start and the end of every save: the last mark tells where
+        // the kill came.
+        char marks[4096];
+        for (ssize_t got; (got = read(out, marks, sizeof marks)) > 0;) {
+            mark = marks[got - 1];
+            saves += static_cast<int>(std::count(marks, marks + got, 'e'));
+        }
+        close(out);
+        if (mark == 'b')
+            ++midWrite;
+
+        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(microseconds) +
+                     " us");
+        const std::string bytes = contentsOf(file);
+        const auto version = std::find(versions.begin(), versions.end(), bytes);
+        ASSERT_NE(version, versions.end())
+            << "the file holds " << bytes.size() << " bytes of no whole save";
+        const auto index = static_cast<std::size_t>(version - versions.begin());
+        ++found[index];
+        std::istringstream in(bytes);
+        const core::LoadResult loaded = core::readSaveFile(in);
+        ASSERT_TRUE(loaded.isOk) << loaded.error;
+        EXPECT_TRUE(loaded.players == players[index]);
+
+        // A named copy that was still being written may stay beside the file; it goes.
+        for (const std::string &name : namesIn(folder.path())) {
+            if (name != file.filename().string())
+                fs::remove(folder.path() / name);
+        }
+    }
+    std::cout << midWrite << " of " << Kills << " kills came in the middle of a save; " << saves
+              << " saves completed; versions found:";
+    for (int count : found)
+        std::cout << " " << count;
+    std::cout << "\n";
+}
+
+/// The child's side: a window and its host as the game has them, then one of the writes.
+int runChild(int argc, char *argv[])
+{
+    if (argc < 4)
+        return 2;
+    const std::string mode = argv[2];
+    const std::string file = argv[3];
+    QApplication app(argc, argv);
+    Board board;
+    QtHost &host = board.host();
+    std::string error;
+
+    if (mode == "limited") {
+        // Past the limit a write fails with EFBIG instead of ending the process.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{FileSizeLimit, FileSizeLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        const bool saved = host.writeFile(file, versionBytes(1, BigName), error);
+        std::cout << error << std::flush;
+        return saved ? SaveSucceeded : SaveFailed;
+    }
+    if (mode == "as-nobody") {
+        if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)
+            return CannotDropPrivileges;
+        // Changed credentials make a process undumpable, which the leak check at exit needs.
+        prctl(PR_SET_DUMPABLE, 1);
+        const bool saved = host.writeFile(file, versionBytes(1, 16), error);
+        std::cerr << "read-only folder save: " << (saved ? "saved" : error) << "\n";
+        return saved ? SaveSucceeded : SaveFailed;
+    }
+    if (mode == "write-loop" && argc >= 5) {
+        std::vector<std::string> versions;
+        for (int v = 0; v < KillVersions; ++v)
+            versions.push_back(versionBytes(v, KillName));
+        std::size_t next = static_cast<std::size_t>(std::atoi(argv[4]));
+        if (write(STDOUT_FILENO, "r", 1) != 1)
+            return 2;
+        // Saves one version after another until it is killed, marking each save's begin and
+        // end.
+        for (;;) {
+            if (write(STDOUT_FILENO, "b", 1) != 1)
+                return 2;
+            if (!host.writeFile(file, versions[next++ % versions.size()], error)) {
+                std::cerr << "writer: " << error << "\n";
+                return 3;
+            }
+            if (write(STDOUT_FILENO, "e", 1) != 1)
+                return 2;
+        }
+    }
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 2 && std::strcmp(argv[1], ChildFlag) == 0)
+        return runChild(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
