@@ -25,7 +25,11 @@ const QPixmap &diePicture(core::DiePicture picture)
 
 QIcon gameIcon()
 {
-    return QIcon(QStringLiteral(":/ravolo.png"));
+    // The larger sizes are drawn to match, so a shell never scales the small one up.
+    QIcon icon(QStringLiteral(":/ravolo.png"));
+    for (int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/ravolo.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 QCursor dragCursor()
