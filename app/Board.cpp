@@ -106,6 +106,7 @@ void Board::run(void (core::Game::*command)())
     ((*m_game).*command)();
     syncChecks();
     m_table->update();
+    emit m_table->stateChanged();
 }
 
 void Board::syncChecks()
@@ -120,6 +121,7 @@ void Board::keyPressEvent(QKeyEvent *event)
     if (text.size() == 1) {
         m_game->keyPress(text.at(0).unicode());
         m_table->update();
+        emit m_table->stateChanged();
     }
     event->accept();
 }
