@@ -75,6 +75,8 @@ void QtHost::showTumbleFrame()
 {
     // Painted at once, not through the event loop, so no click can come in between.
     m_board.table()->repaint();
+    if (m_frameObserver)
+        m_frameObserver();
     if (m_tumblePause > 0)
         QThread::msleep(static_cast<unsigned long>(m_tumblePause));
 }

@@ -36,10 +36,13 @@ public:
     void setTumblePause(int milliseconds) { m_tumblePause = milliseconds; }
     /// Replaces the random source, so that a run can be replayed; a reseed then does nothing.
     void setRandomSource(std::function<double()> source) { m_randomSource = std::move(source); }
+    /// Called once each tumble frame is on screen, before its pause.
+    void setFrameObserver(std::function<void()> observer) { m_frameObserver = std::move(observer); }
 
 private:
     Board &m_board;
     core::Random m_random;
     int m_tumblePause = 50;
     std::function<double()> m_randomSource;
+    std::function<void()> m_frameObserver;
 };
