@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSoundEffect>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -119,5 +120,10 @@ void shutdownSound()
             delete effect;
         }
     }
+    const bool wereLoaded = !effects.isEmpty();
     effects.clear();
+    // Gives the sound server's thread time to finish with the closed streams: Qt Multimedia's
+    // clean-up at exit races it otherwise.
+    if (wereLoaded)
+        QThread::msleep(150);
 }
