@@ -473,7 +473,8 @@ def fanfare():
 def make_sounds():
     cues = [die_picked_up, dice_dropped, flap_flipped, conceded, committed, fanfare]
     for number, cue in enumerate(cues, start=1):
-        write_wav(out_path("media", f"RAVOLO{number}.WAV"), finish(cue()))
+        # Trailing silence: Qt's sound effect ends its stream before the last 100 ms are heard.
+        write_wav(out_path("media", f"RAVOLO{number}.WAV"), finish(cue()) + [0] * int(0.2 * RATE))
 
 
 if __name__ == "__main__":
