@@ -1,0 +1,97 @@
+// Shows the game in the X server it is given and saves the README's pictures into a folder.
+#include "ByHand.h"
+
+#include "app/QtHost.h"
+#include "app/Sound.h"
+#include "app/Twips.h"
+#include "players/Scores.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+bool save(const QImage &image, const QDir &folder, const char *name)
+{
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (image.isNull() || !image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s: %d x %d\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+/// The screen around `windows`, in front to back order: what they show, on a plain desk, so
+/// that a black window stands out from the X server's black background.
+QImage windowsOnDesk(const std::vector<QWidget *> &windows)
+{
+    QRect around;
+    for (const QWidget *window : windows)
+        around |= window->frameGeometry();
+    const QImage screen = screenShot();
+    QImage picture(around.size(), QImage::Format_RGB32);
+    picture.fill(QColor(0x5f, 0x73, 0x87));
+    QPainter painter(&picture);
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        const QRect rect = (*window)->frameGeometry();
+        painter.drawImage(rect.topLeft() - around.topLeft(), screen.copy(rect));
+    }
+    return picture;
+}
+
+/// Rolls, flips the flaps that match, commits, rolls again and concedes; `flipped` runs once
+/// the first flap is up.
+void playTurn(Board &board, const std::function<void()> &flipped = {})
+{
+    const std::vector<int> flaps = flapsFor(rollByHand(board));
+    for (std::size_t i = 0; i < flaps.size(); ++i) {
+        flipByHand(board, flaps[i]);
+        if (i == 0 && flipped)
+            flipped();
+    }
+    commitByHand(board);
+    rollByHand(board);
+    concedeByHand(board);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ravolo"));
+    if (argc != 2 || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER, in an X server\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    installFontSubstitutions();
+
+    bool ok = true;
+    {
+        Board board;
+        board.show();
+        if (!QTest::qWaitForWindowExposed(&board)) {
+            std::fprintf(stderr, "the main window did not show\n");
+            return 1;
+        }
+        ok = save(shotOf(board), folder, "table.png") && ok;
+
+        newGameByHand(board, {QStringLiteral("Rookie"), QStringLiteral("Dibo")});
+        playTurn(board, [&] { ok = save(shotOf(board), folder, "rolled.png") && ok; });
+        playTurn(board);
+
+        board.menuItem(QStringLiteral("GameScoreOn"))->trigger();
+        Scores &scores = *board.scores();
+        ok = QTest::qWaitForWindowExposed(&scores) && ok;
+        board.repaint();
+        scores.repaint();
+        ok = save(windowsOnDesk({&scores, &board}), folder, "scoreboard.png") && ok;
+    }
+    shutdownSound();
+    return ok ? 0 : 1;
+}
