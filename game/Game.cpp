@@ -343,6 +343,14 @@ void Game::waitForBoard()
         m_host.yieldToEvents();
 }
 
+FileChoice Game::askForFile(const std::string &title)
+{
+    m_host.setBoardEnabled(false);
+    m_host.showFileWindow(title);
+    waitForBoard();
+    return m_host.fileWindow();
+}
+
 void Game::message(const std::string &text)
 {
     m_host.messageBox(text, Buttons::Ok, AppTitle);
@@ -389,10 +397,7 @@ void Game::GameDieOn()
 
 void Game::GameSave()
 {
-    m_host.setBoardEnabled(false);
-    m_host.showFileWindow("Save game as?");
-    waitForBoard();
-    const FileChoice choice = m_host.fileWindow();
+    const FileChoice choice = askForFile("Save game as?");
     if (choice.tag == "Cancel")
         return;
     if (!isFileName(choice.name)) {
@@ -409,10 +414,7 @@ void Game::GameSave()
 
 void Game::GameLoad()
 {
-    m_host.setBoardEnabled(false);
-    m_host.showFileWindow("Load a saved game?");
-    waitForBoard();
-    const FileChoice choice = m_host.fileWindow();
+    const FileChoice choice = askForFile("Load a saved game?");
     if (choice.tag == "Cancel")
         return;
     if (!isFileName(choice.name)) {

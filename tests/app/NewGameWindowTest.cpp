@@ -21,51 +21,6 @@
 
 namespace {
 
-/// Acts in a secondary window once a command has shown it and waits on it. Should the
-/// command still wait long after, the window is closed and the main window enabled, so a
-/// fault fails the test instead of hanging it.
-class WindowAction
-{
-public:
-    WindowAction(QWidget *window, QWidget *board, std::function<void()> action)
-        : m_window(window), m_board(board), m_action(std::move(action))
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
-        m_poll.start(5);
-        m_watchdog.setSingleShot(true);
-        QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
-            timedOut = true;
-            m_window->close();
-            m_board->setEnabled(true);
-        });
-        m_watchdog.start(20000);
-    }
-
-    bool ran = false;
-    bool timedOut = false;
-    /// The window's title and the main window's state when the action began.
-    QString title;
-    bool wasBoardEnabled = true;
-
-private:
-    void poll()
-    {
-        if (!m_window->isVisible())
-            return;
-        m_poll.stop();
-        ran = true;
-        title = m_window->windowTitle();
-        wasBoardEnabled = m_board->isEnabled();
-        m_action();
-    }
-
-    QWidget *m_window;
-    QWidget *m_board;
-    std::function<void()> m_action;
-    QTimer m_poll;
-    QTimer m_watchdog;
-};
-
 core::Cell text(const char *value)
 {
     return core::Cell::fromText(value);
