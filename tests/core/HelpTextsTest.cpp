@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -30,6 +32,12 @@ struct HelpRow
     std::vector<std::size_t> indents;
     std::vector<std::string> oddities;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const HelpRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 std::vector<std::string> split(const std::string &text, const std::string &separator)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,12 @@ struct NamesRow
     PlayerBoxes boxes;
     std::vector<std::string> expected;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const NamesRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 PlayerBoxes boxes(std::string b1, std::string b2, std::string b3, std::string b4, bool vsPc = false)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <sstream>
 #include <stdexcept>
@@ -95,6 +97,12 @@ struct RoundTripRow
     int count;
 };
 
+// Test names show the row's name, not its bytes.
+void PrintTo(const RoundTripRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 Players roundTripPlayers(std::vector<std::array<Cell, 5>> rows)
 {
     Players players;
@@ -181,6 +189,12 @@ struct ReadRow
     /// Expected names of the players read.
     std::vector<std::string> names;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const ReadRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 std::string block(const std::string &name, const char *end = "\r\n")
 {

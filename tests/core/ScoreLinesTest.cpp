@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,12 @@ struct LineRow
     Cell playerName, rnd, tot, avg, nogs;
     std::string expected;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const LineRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class ScoreLineTest : public testing::TestWithParam<LineRow>
 {
@@ -80,6 +88,12 @@ struct LinesRow
     Cell maxP;
     std::vector<std::string> expected;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const LinesRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class ScoreLinesTest : public testing::TestWithParam<LinesRow>
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using core::Button;
 using core::Cell;
 namespace Row = core::Row;
@@ -107,6 +109,12 @@ struct ZoneRow
     double y;
     bool keepsDrag;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const ZoneRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class DropZone : public Turn, public ::testing::WithParamInterface<ZoneRow>
 {
