@@ -14,6 +14,8 @@ namespace core {
 namespace {
 
 constexpr double FullBoard = 45;
+/// The caption of a cleared rail number and the tag of a free flap.
+const std::string Zero = "0";
 constexpr double DieOffset = 252;
 constexpr double TumbleStep = 160;
 constexpr double TumbleLeftMin = 500;
@@ -201,7 +203,7 @@ void Game::Tally()
         // it hands on to, before the commit finishes below.
         Celebrate();
     }
-    m_state.Tally.caption = "0";
+    m_state.Tally.caption = Zero;
     m_state.Up = number(0);
     m_state.DiceTotal = number(0);
     for (int n = 1; n <= 9; ++n) {
@@ -272,12 +274,12 @@ void Game::ResetBoard()
     for (int n = 1; n <= 9; ++n) {
         m_state.Flap[n].top = FlapDown;
         m_state.Flap[n].enabled = false;
-        m_state.Flap[n].tag = "0";
+        m_state.Flap[n].tag = Zero;
     }
     m_state.Die[1].enabled = true;
     m_state.Die[2].enabled = true;
-    m_state.Conceed.caption = "0";
-    m_state.Tally.caption = "0";
+    m_state.Conceed.caption = Zero;
+    m_state.Tally.caption = Zero;
     m_state.Score = number(0);
     m_state.Up = number(0);
     m_state.RoundNogs = number(0);
