@@ -33,9 +33,7 @@ Board::Board()
     setCentralWidget(m_table);
     setFont(m_table->windowFont());
 
-    m_players = std::make_unique<Gplayer>(this);
     m_scores = std::make_unique<Scores>();
-    m_files = std::make_unique<Gfile>(this);
 
     buildMenus();
     // Every key goes to the window's own handler: no element takes the focus.
@@ -45,6 +43,20 @@ Board::Board()
 }
 
 Board::~Board() = default;
+
+Gplayer *Board::players()
+{
+    if (!m_players)
+        m_players = std::make_unique<Gplayer>(this);
+    return m_players.get();
+}
+
+Gfile *Board::files()
+{
+    if (!m_files)
+        m_files = std::make_unique<Gfile>(this);
+    return m_files.get();
+}
 
 QAction *Board::menuItem(const QString &name) const
 {

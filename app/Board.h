@@ -27,9 +27,10 @@ public:
     core::Game &game() { return *m_game; }
     QtHost &host() { return *m_host; }
     TableView *table() const { return m_table; }
-    Gplayer *players() const { return m_players.get(); }
+    /// The players and file windows are made at their first use, not at start-up.
+    Gplayer *players();
     Scores *scores() const { return m_scores.get(); }
-    Gfile *files() const { return m_files.get(); }
+    Gfile *files();
 
     /// The menu item of that name: "GameNew", "GameScoreOn", "Hrules" and so on.
     QAction *menuItem(const QString &name) const;

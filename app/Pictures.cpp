@@ -34,15 +34,22 @@ QIcon gameIcon()
 
 QCursor dragCursor()
 {
-    // Scaled by whole pixels, without smoothing, so the pointer stays crisp on any display.
-    const QImage image(QStringLiteral(":/drag.png"));
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     const int factor = std::max(1, static_cast<int>(std::lround(ratio)));
+    // Built once for each scale, not at every press.
+    static int madeFor = 0;
+    static QCursor cursor;
+    if (factor == madeFor)
+        return cursor;
+    // Scaled by whole pixels, without smoothing, so the pointer stays crisp on any display.
+    const QImage image(QStringLiteral(":/drag.png"));
     QPixmap pixmap = QPixmap::fromImage(
         image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     pixmap.setDevicePixelRatio(factor);
     // X11 cursors of Qt 6.4 take the hot spot in the pixmap's own pixels, not logical ones.
     const int spotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? factor : 1;
-    return QCursor(pixmap, image.width() / 2 * spotScale, image.height() / 2 * spotScale);
+    cursor = QCursor(pixmap, image.width() / 2 * spotScale, image.height() / 2 * spotScale);
+    madeFor = factor;
+    return cursor;
 }

@@ -130,7 +130,7 @@ void QtHost::showFileWindow(const std::string &title)
 
 core::FileChoice QtHost::fileWindow() const
 {
-    const Gfile *files = m_board.files();
+    Gfile *files = m_board.files();
     return {toGameText(files->tag()), toGameText(files->name())};
 }
 

@@ -53,22 +53,34 @@ QUrl resolve(const QString &path)
     return {};
 }
 
+QSoundEffect *makeEffect(const QUrl &source)
+{
+    // A program that never calls shutdownSound() still releases them with its application.
+    static const bool releasedAtExit = (qAddPostRoutine(shutdownSound), true);
+    (void)releasedAtExit;
+    auto *effect = new QSoundEffect;
+    effect->setSource(source);
+    return effect;
+}
+
 QSoundEffect *playerFor(const QString &path)
 {
     const QString key = path.toLower();
     auto &effects = players();
-    const auto found = effects.constFind(key);
-    if (found != effects.constEnd())
-        return found.value();
-    QSoundEffect *effect = nullptr;
-    const QUrl url = resolve(path);
-    if (url.isValid() && !url.isEmpty()) {
-        // A program that never calls shutdownSound() still releases them with its application.
-        static const bool releasedAtExit = (qAddPostRoutine(shutdownSound), true);
-        (void)releasedAtExit;
-        effect = new QSoundEffect;
-        effect->setSource(url);
+    auto found = effects.find(key);
+    if (found != effects.end()) {
+        QSoundEffect *effect = found.value();
+        // An effect whose loading failed ignores play() until it is made again.
+        if (effect != nullptr && effect->status() == QSoundEffect::Error) {
+            const QUrl source = effect->source();
+            delete effect;
+            effect = makeEffect(source);
+            found.value() = effect;
+        }
+        return effect;
     }
+    const QUrl url = resolve(path);
+    QSoundEffect *effect = (url.isValid() && !url.isEmpty()) ? makeEffect(url) : nullptr;
     // A file that cannot be found is remembered too, so it is looked up only once.
     effects.insert(key, effect);
     return effect;
@@ -90,18 +102,8 @@ void mciExecute(const char *command)
     static const QString verb = QStringLiteral("play ");
     if (!text.startsWith(verb, Qt::CaseInsensitive))
         return;
-    QSoundEffect *effect = playerFor(text.mid(verb.size()).trimmed());
-    if (effect == nullptr)
-        return;
-    // An effect whose loading failed ignores play() until it is made again.
-    if (effect->status() == QSoundEffect::Error) {
-        const QUrl source = effect->source();
-        delete effect;
-        effect = new QSoundEffect;
-        effect->setSource(source);
-        players().insert(text.mid(verb.size()).trimmed().toLower(), effect);
-    }
-    effect->play();
+    if (QSoundEffect *effect = playerFor(text.mid(verb.size()).trimmed()))
+        effect->play();
 }
 
 void prepareSound()

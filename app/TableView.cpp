@@ -27,11 +27,6 @@ bool isLabel(ElementKind kind)
            kind == ElementKind::Tally || kind == ElementKind::Conceed;
 }
 
-double twipsOf(int pixels)
-{
-    return pixelsToTwips(pixels);
-}
-
 // A one-pixel outline just inside `rect`, filled rather than stroked: a stroke straddles the
 // edge and covers uneven device pixels when the display scales.
 void drawOutline(QPainter &painter, const QRect &rect, const QColor &colour)
@@ -71,21 +66,23 @@ QRect TableView::dieRect(int d) const
     return QRect(topLeft, picture.isNull() ? QSize(18, 18) : picture.size());
 }
 
-QRect TableView::tallyRect() const
+QRect TableView::railNumberRect(double left, const std::string &caption) const
 {
     // The label's width follows its text; its left edge stays.
     const QFontMetrics metrics(m_windowFont);
-    const int width = metrics.horizontalAdvance(QString::fromStdString(m_state.Tally.caption));
-    const QRect place = twipsRect(4344, 2040, 0, 252);
-    return QRect(place.left(), place.top(), width, metrics.height());
+    const QRect place = twipsRect(left, 2040, 0, 252);
+    return QRect(place.left(), place.top(),
+                 metrics.horizontalAdvance(QString::fromStdString(caption)), metrics.height());
+}
+
+QRect TableView::tallyRect() const
+{
+    return railNumberRect(4344, m_state.Tally.caption);
 }
 
 QRect TableView::conceedRect() const
 {
-    const QFontMetrics metrics(m_windowFont);
-    const int width = metrics.horizontalAdvance(QString::fromStdString(m_state.Conceed.caption));
-    const QRect place = twipsRect(480, 2040, 0, 252);
-    return QRect(place.left(), place.top(), width, metrics.height());
+    return railNumberRect(480, m_state.Conceed.caption);
 }
 
 QRect TableView::elementRect(const Element &element) const
@@ -243,7 +240,7 @@ void TableView::mouseMoveEvent(QMouseEvent *event)
     // Over a label, or outside the window, no report reaches the game.
     if (!isOverSurface(pos))
         return;
-    m_game.dragOver(twipsOf(pos.x()), twipsOf(pos.y()));
+    m_game.dragOver(pixelsToTwips(pos.x()), pixelsToTwips(pos.y()));
     if (!m_state.isDragging)
         endDrag();
     commandDone();
@@ -257,8 +254,8 @@ void TableView::mouseReleaseEvent(QMouseEvent *event)
         if (isOverSurface(pos)) {
             // The release point is reported like any other before the drop, so a drop
             // never lands outside the table zone.
-            m_game.dragOver(twipsOf(pos.x()), twipsOf(pos.y()));
-            m_game.drop(twipsOf(pos.x()), twipsOf(pos.y()));
+            m_game.dragOver(pixelsToTwips(pos.x()), pixelsToTwips(pos.y()));
+            m_game.drop(pixelsToTwips(pos.x()), pixelsToTwips(pos.y()));
         } else {
             m_game.dragAbandoned();
         }

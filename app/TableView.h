@@ -48,6 +48,7 @@ protected:
 
 private:
     void paintElement(QPainter &painter, const Element &element) const;
+    QRect railNumberRect(double left, const std::string &caption) const;
     void paintLabelText(QPainter &painter, const QRect &rect, const QString &text,
                         const QColor &colour, int flags, bool isEnabled) const;
     /// The pointer is over the window's own surface: inside the client area, not on a label.

@@ -240,8 +240,8 @@ void Gfile::closeEvent(QCloseEvent *event)
 void Gfile::load()
 {
     m_loaded = true;
-    setPattern(QStringLiteral("*.sav"));
-    refreshFiles();
+    // prepare() lists the files right after this.
+    m_pattern = QStringLiteral("*.sav");
     m_Combo1->addItem(QStringLiteral("*.sav"));
 }
 

@@ -60,7 +60,7 @@ public:
     void keyPress(char32_t character);
     void showHelp(HelpTopic topic);
 
-    /// The command the main window is in, if any: a computer turn is under way.
+    /// A computer turn is under way.
     bool isComputerTurn() const { return m_isComputerTurn; }
 
 private:
