@@ -1,9 +1,10 @@
 #!/bin/sh
-# Runs a window test on its own Xvfb server in its own D-Bus session with the accessibility bus
-# up, as a screen reader's desktop has them; exits 77 (skipped) without those programs.
+# Runs a window test in its own D-Bus session with the accessibility bus up, as a screen
+# reader's desktop has them; exits 77 (skipped) without those programs. Run it inside
+# tests/xvfb/session, which gives it its X server.
 set -u
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb dbus-run-session; do
+for tool in dbus-run-session; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -21,10 +22,8 @@ fi
 
 root=$(mktemp -d)
 bus=""
-xvfb=""
 cleanup() {
     [ -n "$bus" ] && kill "$bus" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$root"
 }
@@ -32,23 +31,10 @@ trap cleanup EXIT
 
 "$launcher" >"$root/bus.log" 2>&1 &
 bus=$!
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$root/display" \
-    >"$root/xvfb.log" 2>&1 &
-xvfb=$!
-tries=0
-until [ -s "$root/display" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        cat "$root/xvfb.log"
-        echo "FAIL: Xvfb did not start"
-        exit 1
-    fi
-    sleep 0.1
-done
 
 # The bridge speaks to the bus as it would with a screen reader running. libdbus keeps a
 # buffer to the end of the program, which the leak checker of a sanitizer build would report.
-DISPLAY=":$(cat "$root/display")" QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 \
+QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
     "$@"

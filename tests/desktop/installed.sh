@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the game into a temporary root and runs the installed program: offscreen, where it
-# must stay up until stopped, or on its own Xvfb server, where its table must appear.
+# must stay up until stopped, or on an X server (run it inside tests/xvfb/session), where its
+# table must appear.
 set -u
 mode=$1
 build=$2
@@ -8,7 +9,7 @@ app_id=$3
 icon_sizes=$4
 
 if [ "$mode" = xvfb ]; then
-    for tool in Xvfb import convert; do
+    for tool in import convert; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "skipped: $tool is not installed"
             exit 77
@@ -18,10 +19,8 @@ fi
 
 root=$(mktemp -d)
 game=""
-xvfb=""
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$root"
 }
@@ -78,21 +77,6 @@ if [ "$mode" = offscreen ]; then
     exit 0
 fi
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$root/display" \
-    >"$root/xvfb.log" 2>&1 &
-xvfb=$!
-tries=0
-until [ -s "$root/display" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        cat "$root/xvfb.log"
-        echo "FAIL: Xvfb did not start"
-        exit 1
-    fi
-    sleep 0.1
-done
-DISPLAY=":$(cat "$root/display")"
-export DISPLAY
 
 QT_QPA_PLATFORM=xcb "$usr/bin/ravolo" >"$root/game.log" 2>&1 &
 game=$!
