@@ -1,8 +1,8 @@
 // Plays a long chain of computer turns headless and prints their speed, the memory they hold
 // and the deepest call depth they reach.
-#include "game/Game.h"
-#include "game/Host.h"
-#include "game/State.h"
+#include "core/Game.h"
+#include "core/Host.h"
+#include "core/State.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -3,10 +3,10 @@
 // scores or box.
 #include "Probe.h"
 
-#include "app/Board.h"
-#include "app/Sound.h"
-#include "app/TableView.h"
-#include "app/Twips.h"
+#include "desktop/Board.h"
+#include "desktop/Sound.h"
+#include "desktop/TableView.h"
+#include "desktop/Twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // text reads back to the same value, with blanks before it and anything after it.
 #include "Check.h"
 
-#include "game/Cell.h"
+#include "core/Cell.h"
 
 #include <cmath>
 #include <cstddef>

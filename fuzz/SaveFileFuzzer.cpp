@@ -2,7 +2,7 @@
 // written and read back unchanged.
 #include "Check.h"
 
-#include "files/SaveFile.h"
+#include "core/SaveFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Cells: the leading-number rule and the plain decimal text form.
-#include "game/Cell.h"
+#include "core/Cell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The computer player: its table of combinations, its turn, and chains of computer turns.
-#include "game/Combinations.h"
-#include "game/Game.h"
-#include "game/Random.h"
+#include "core/Combinations.h"
+#include "core/Game.h"
+#include "core/Random.h"
 #include "support/Builders.h"
 #include "support/FakeHost.h"
 

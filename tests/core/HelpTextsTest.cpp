@@ -1,5 +1,5 @@
 // Tests of the shape of the Help menu's texts and the oddities they keep on purpose.
-#include "help/HelpTexts.h"
+#include "core/HelpTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of which players window boxes become the new game's players.
-#include "players/NewGame.h"
+#include "core/NewGame.h"
 
 #include <gtest/gtest.h>
 

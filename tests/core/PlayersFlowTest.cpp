@@ -1,5 +1,5 @@
 // New game through the players window, and the score board's refills and toggles.
-#include "game/Game.h"
+#include "core/Game.h"
 #include "support/Builders.h"
 #include "support/FakeHost.h"
 

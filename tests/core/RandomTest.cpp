@@ -1,5 +1,5 @@
 // The random source: its range, and reseeds that never tie one roll to another.
-#include "game/Random.h"
+#include "core/Random.h"
 
 #include <gtest/gtest.h>
 

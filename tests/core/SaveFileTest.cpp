@@ -1,5 +1,5 @@
 // Tests of writing and reading the save file.
-#include "files/SaveFile.h"
+#include "core/SaveFile.h"
 
 #include <gtest/gtest.h>
 

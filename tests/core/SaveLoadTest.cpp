@@ -1,5 +1,5 @@
 // Save game and Load game through the file window, with the checks that keep a game safe.
-#include "game/Game.h"
+#include "core/Game.h"
 #include "support/Builders.h"
 #include "support/FakeHost.h"
 

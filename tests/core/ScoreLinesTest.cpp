@@ -1,5 +1,5 @@
 // Tests of the score board's lines.
-#include "players/ScoreLines.h"
+#include "core/ScoreLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The dice tumble: places, moves, bring-back rules, pictures and random draws.
-#include "game/Game.h"
+#include "core/Game.h"
 #include "support/Builders.h"
 #include "support/FakeHost.h"
 

@@ -1,5 +1,5 @@
 // One player's turn: the roll gesture, flipping, committing, the Ravolo and the concession.
-#include "game/Game.h"
+#include "core/Game.h"
 #include "support/Builders.h"
 #include "support/FakeHost.h"
 

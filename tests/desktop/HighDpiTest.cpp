@@ -1,9 +1,9 @@
 // The table on high-dpi displays: pictures and borders grow by whole device pixels without
 // blur, text is drawn at the device's own resolution, and the drag pointer follows the screen.
-#include "app/Board.h"
-#include "app/Pictures.h"
-#include "app/TableView.h"
-#include "app/Twips.h"
+#include "desktop/Board.h"
+#include "desktop/Pictures.h"
+#include "desktop/TableView.h"
+#include "desktop/Twips.h"
 
 #include <QCursor>
 #include <QGuiApplication>

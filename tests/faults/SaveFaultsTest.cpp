@@ -1,8 +1,8 @@
 // Saving through the Qt host when things go wrong: a full file system, a read-only folder and
 // a writer killed at random points of its writes. The old file is never damaged.
-#include "app/Board.h"
-#include "app/QtHost.h"
-#include "files/SaveFile.h"
+#include "core/SaveFile.h"
+#include "desktop/Board.h"
+#include "desktop/QtHost.h"
 
 #include <QApplication>
 

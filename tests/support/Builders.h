@@ -1,8 +1,8 @@
 // Small readable fixtures: boards from strings, players tables from save-file lines, dice.
 #pragma once
 
-#include "game/Players.h"
-#include "game/State.h"
+#include "core/Players.h"
+#include "core/State.h"
 
 #include <string>
 #include <vector>

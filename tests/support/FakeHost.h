@@ -1,7 +1,7 @@
 // A scripted host for core tests: answers from queues and logs every call in order.
 #pragma once
 
-#include "game/Host.h"
+#include "core/Host.h"
 
 #include <deque>
 #include <functional>

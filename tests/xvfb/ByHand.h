@@ -1,12 +1,12 @@
 // Playing in a real X server as a player does, and reading back what the X server shows.
 #pragma once
 
-#include "../app/Modal.h"
+#include "../desktop/Modal.h"
 
-#include "app/Board.h"
-#include "app/TableView.h"
-#include "game/State.h"
-#include "players/Gplayer.h"
+#include "core/State.h"
+#include "desktop/Board.h"
+#include "desktop/Gplayer.h"
+#include "desktop/TableView.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // Shows the game in the X server it is given and saves the README's pictures into a folder.
 #include "ByHand.h"
 
-#include "app/QtHost.h"
-#include "app/Sound.h"
-#include "app/Twips.h"
-#include "players/Scores.h"
+#include "desktop/QtHost.h"
+#include "desktop/Scores.h"
+#include "desktop/Sound.h"
+#include "desktop/Twips.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Sound cues through a real sound server: the null sink's monitor is recorded and measured.
-#include "app/Sound.h"
+#include "desktop/Sound.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,0 +1,83 @@
+// The one way the game core reaches the outside: sound, boxes, windows, files, randomness.
+#pragma once
+
+#include "core/NewGame.h"
+
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace core {
+
+enum class Buttons { Ok, OkCancel };
+enum class Button { Ok, Cancel };
+
+/// The title of every message box but the cheat-mode one.
+inline constexpr const char *AppTitle = "Ravolo Pro";
+/// The short application name that the cheat-mode box carries.
+inline constexpr const char *ShortAppTitle = "Ravolo";
+
+/// What the file window holds when it closes.
+struct FileChoice
+{
+    /// "OK" or "Cancel": the button that closed the window.
+    std::string tag;
+    /// The name box's text.
+    std::string name;
+};
+
+class Host
+{
+public:
+    virtual ~Host() = default;
+
+    /// Starts sound cue n (1 to 6) and returns at once; a cue that cannot play is passed over.
+    virtual void PlayCue(int n) = 0;
+
+    /// Shows a modal message box and returns the button that closed it (Cancel also for
+    /// Escape and the close box of an OK-and-Cancel box). The screen is brought up to date
+    /// with the state first.
+    virtual Button messageBox(const std::string &text, Buttons buttons,
+                              const std::string &title) = 0;
+
+    /// Enables or disables the main window: while disabled it takes no click, key or menu.
+    virtual void setBoardEnabled(bool enabled) = 0;
+    virtual bool isBoardEnabled() const = 0;
+
+    /// The yielding wait's step: handles pending window events, sleeping until one comes.
+    virtual void yieldToEvents() = 0;
+
+    /// Paints the table as the state now is and holds it a moment, so a tumble frame is seen.
+    virtual void showTumbleFrame() = 0;
+
+    /// A pseudo-random number in [0, 1).
+    virtual double random() = 0;
+    /// Mixes the time of day into the random generator's state.
+    virtual void reseed() = 0;
+
+    /// Shows the players window; OK, Cancel and its close box enable the main window.
+    virtual void showPlayersWindow() = 0;
+    /// What the players window holds now.
+    virtual PlayerBoxes playersWindow() const = 0;
+
+    /// Replaces the score board's list.
+    virtual void setScoreLines(const std::vector<std::string> &lines) = 0;
+    virtual void setScoreBoardVisible(bool visible) = 0;
+
+    /// Sets the file window's title, refreshes its file list and shows it; OK and Cancel
+    /// (and a close by the window manager, as Cancel) enable the main window.
+    virtual void showFileWindow(const std::string &title) = 0;
+    /// The file window's tag and name box.
+    virtual FileChoice fileWindow() const = 0;
+
+    /// Opens a file for reading; on failure returns null and says why in `error`.
+    virtual std::unique_ptr<std::istream> openForReading(const std::string &name,
+                                                         std::string &error) = 0;
+    /// Replaces the file with `bytes` so that it is either intact or completely new; on
+    /// failure returns false and says why in `error`.
+    virtual bool writeFile(const std::string &name, const std::string &bytes,
+                           std::string &error) = 0;
+};
+
+} // namespace core

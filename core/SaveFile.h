@@ -1,0 +1,38 @@
+// The save file: eight lines per player, rows 1 to 8 in order, CR LF line ends, no header.
+#pragma once
+
+#include "core/Cell.h"
+#include "core/Players.h"
+
+#include <cstddef>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace core {
+
+/// A line longer than this marks a file as not a saved game.
+constexpr std::size_t MaxSaveLineLength = 1024 * 1024;
+
+/// Writes players 1 to `count` (0 to 4), each cell in its text form and a CR LF after it.
+void writeSaveFile(std::ostream &out, const Players &players, int count);
+std::string saveFileText(const Players &players, int count);
+
+struct LoadResult
+{
+    bool isOk = false;
+    /// The players read; every cell that was read holds the line's text.
+    core::Players players;
+    /// Number of blocks read, 0 to 4.
+    int count = 0;
+    /// What is wrong with the file when !isOk, as a phrase: "ends inside a player's block".
+    std::string error;
+};
+
+/// Reads at most four blocks of eight lines. Lines end with CR LF or LF alone; the last
+/// line may lack its end. The end of the file is tested only before a block: a file that
+/// ends inside one, a line over MaxSaveLineLength or a stream error is reported and no
+/// players are returned.
+LoadResult readSaveFile(std::istream &in);
+
+} // namespace core

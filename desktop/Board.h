@@ -1,0 +1,55 @@
+// The main window: the table, the menus, the cheat key and the end of the program.
+#pragma once
+
+#include "core/Game.h"
+#include "core/State.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class Gfile;
+class Gplayer;
+class QAction;
+class QtHost;
+class Scores;
+class TableView;
+
+class Board : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    Board();
+    ~Board() override;
+
+    core::State &state() { return m_state; }
+    core::Game &game() { return *m_game; }
+    QtHost &host() { return *m_host; }
+    TableView *table() const { return m_table; }
+    /// The players and file windows are made at their first use, not at start-up.
+    Gplayer *players();
+    Scores *scores() const { return m_scores.get(); }
+    Gfile *files();
+
+    /// The menu item of that name: "GameNew", "GameScoreOn", "Hrules" and so on.
+    QAction *menuItem(const QString &name) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    /// Runs a menu command and brings the check marks and the table up to date.
+    void run(void (core::Game::*command)());
+    void syncChecks();
+
+    core::State m_state;
+    std::unique_ptr<QtHost> m_host;
+    std::unique_ptr<core::Game> m_game;
+    TableView *m_table = nullptr;
+    std::unique_ptr<Gplayer> m_players;
+    std::unique_ptr<Scores> m_scores;
+    std::unique_ptr<Gfile> m_files;
+};

@@ -1,0 +1,368 @@
+// The file window: its layout and the handlers that tie the drive, folder and file lists.
+#include "desktop/Gfile.h"
+
+#include "core/Host.h"
+#include "desktop/Twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int PathRole = Qt::UserRole;
+constexpr int LevelRole = Qt::UserRole + 1;
+
+// Indents each folder list entry by its depth below the root.
+class FolderLevelDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        opt.rect.setLeft(opt.rect.left() + indent(index));
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return QSize(hint.width() + indent(index), hint.height());
+    }
+
+private:
+    static int indent(const QModelIndex &index) { return 8 * index.data(LevelRole).toInt(); }
+};
+
+// An empty picture, so the frame shows no icon even when the application has one.
+QIcon noIcon()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
+// `name` inside `folder`, with no second "/" after the root.
+QString joined(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QPalette blackOnWhite(QPalette pal)
+{
+    pal.setColor(QPalette::Base, bgrColor(0x00FFFFFF));
+    pal.setColor(QPalette::Text, bgrColor(0x00000000));
+    pal.setColor(QPalette::Button, bgrColor(0x00FFFFFF));
+    pal.setColor(QPalette::ButtonText, bgrColor(0x00000000));
+    return pal;
+}
+
+QPushButton *button(QWidget *window, const char *name, const QString &caption, double left,
+                    unsigned int colour)
+{
+    auto *b = new QPushButton(caption, window);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(twipsRect(left, 4725, 1572, 372));
+    // Not a default button, yet Enter presses it while it has the focus.
+    b->setDefault(false);
+    b->setAutoDefault(true);
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Button, bgrColor(colour));
+    // The window's text colour keeps the caption readable on the dark green.
+    pal.setColor(QPalette::ButtonText, bgrColor(0x0000FFFF));
+    b->setPalette(pal);
+    return b;
+}
+
+} // namespace
+
+Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
+{
+    setWindowTitle(QStringLiteral("Files"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowIcon(noIcon());
+    setGeometry(twipsRect(2670, 1830, 6300, 5595));
+    setFixedSize(size());
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, bgrColor(0x00C0C0C0));
+    pal.setColor(QPalette::WindowText, bgrColor(0x0000FFFF));
+    setPalette(pal);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+
+    // Created in keyboard order.
+    m_File1 = new QListWidget(this);
+    m_File1->setObjectName(QStringLiteral("File1"));
+    m_File1->setGeometry(twipsRect(3240, 675, 2580, 2955));
+
+    m_Dir1 = new QListWidget(this);
+    m_Dir1->setObjectName(QStringLiteral("Dir1"));
+    m_Dir1->setGeometry(twipsRect(405, 675, 2580, 2955));
+    m_Dir1->setItemDelegate(new FolderLevelDelegate(m_Dir1));
+
+    m_Drive1 = new QComboBox(this);
+    m_Drive1->setObjectName(QStringLiteral("Drive1"));
+    m_Drive1->setGeometry(twipsRect(405, 270, 2580, 315));
+
+    m_Text1 = new QLineEdit(QStringLiteral("*.SAV"), this);
+    m_Text1->setObjectName(QStringLiteral("Text1"));
+    m_Text1->setGeometry(twipsRect(810, 4185, 4470, 285));
+
+    m_Command1 = button(this, "Command1", QStringLiteral("OK"), 1350, 0x00004000);
+    m_Command2 = button(this, "Command2", QStringLiteral("Cancel"), 3240, 0x00008000);
+
+    m_Combo1 = new QComboBox(this);
+    m_Combo1->setObjectName(QStringLiteral("Combo1"));
+    m_Combo1->setGeometry(twipsRect(3240, 270, 2580, 315));
+    m_Combo1->setEditable(true);
+    // A plain pattern box: no completion, and Enter adds no entry.
+    m_Combo1->setCompleter(nullptr);
+    m_Combo1->setInsertPolicy(QComboBox::NoInsert);
+    m_Combo1->setEditText(QStringLiteral("*.sav"));
+
+    const QList<QWidget *> boxes{m_File1, m_Dir1, m_Drive1, m_Text1, m_Combo1};
+    for (QWidget *w : boxes)
+        w->setPalette(blackOnWhite(w->palette()));
+
+    QWidget::setTabOrder(m_File1, m_Dir1);
+    QWidget::setTabOrder(m_Dir1, m_Drive1);
+    QWidget::setTabOrder(m_Drive1, m_Text1);
+    QWidget::setTabOrder(m_Text1, m_Command1);
+    QWidget::setTabOrder(m_Command1, m_Command2);
+    QWidget::setTabOrder(m_Command2, m_Combo1);
+
+    // Until the window is loaded, the file list shows every file of the working folder.
+    m_folder = QDir::cleanPath(QDir::currentPath());
+    m_fileFolder = m_folder;
+    m_pattern = QStringLiteral("*");
+    m_drive = QStorageInfo(m_folder).rootPath();
+    if (m_drive.isEmpty())
+        m_drive = QStringLiteral("/");
+    fillDrives();
+    showFolderList();
+    refreshFiles();
+
+    connect(m_Drive1, &QComboBox::currentIndexChanged, this, &Gfile::driveChanged);
+    connect(m_Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        const QString path = item->data(PathRole).toString();
+        if (path != m_folder)
+            pointFolderListAt(path);
+    });
+    // Typed text only: picking the entry sets the text without this signal.
+    connect(m_Combo1->lineEdit(), &QLineEdit::textEdited, this, &Gfile::setPattern);
+    // Picking the entry brings back the list's first pattern; setting it lists the files anew.
+    connect(m_Combo1, &QComboBox::activated, this, [this] { setPattern(m_Combo1->itemText(0)); });
+    connect(m_File1, &QListWidget::itemClicked, this, &Gfile::takeSelectedFile);
+    connect(m_File1, &QListWidget::itemSelectionChanged, this, &Gfile::takeSelectedFile);
+    connect(m_Command1, &QPushButton::clicked, this, [this] { finish(QStringLiteral("OK")); });
+    connect(m_Command2, &QPushButton::clicked, this, [this] { finish(QStringLiteral("Cancel")); });
+}
+
+void Gfile::prepare(const QString &title)
+{
+    setWindowTitle(title);
+    const bool first = !m_loaded;
+    if (first)
+        load();
+    fillDrives();
+    refreshFiles();
+    show();
+    raise();
+    activateWindow();
+    if (first)
+        m_File1->setFocus();
+}
+
+QString Gfile::tag() const
+{
+    return m_tag;
+}
+
+QString Gfile::name() const
+{
+    return m_Text1->text();
+}
+
+void Gfile::setFolder(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (clean == m_folder)
+        showFolderList();
+    else
+        pointFolderListAt(clean);
+}
+
+QString Gfile::folder() const
+{
+    return m_folder;
+}
+
+QString Gfile::pattern() const
+{
+    return m_pattern;
+}
+
+QStringList Gfile::files() const
+{
+    QStringList names;
+    for (int row = 0; row < m_File1->count(); ++row)
+        names.append(m_File1->item(row)->text());
+    return names;
+}
+
+void Gfile::closeEvent(QCloseEvent *event)
+{
+    // The window has no close box; a close by the window manager counts as Cancel.
+    if (isVisible())
+        finish(QStringLiteral("Cancel"));
+    event->accept();
+}
+
+void Gfile::load()
+{
+    m_loaded = true;
+    // prepare() lists the files right after this.
+    m_pattern = QStringLiteral("*.sav");
+    m_Combo1->addItem(QStringLiteral("*.sav"));
+}
+
+void Gfile::fillDrives()
+{
+    QStringList roots;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady())
+            roots.append(volume.rootPath());
+    }
+    if (!roots.contains(m_drive))
+        roots.append(m_drive);
+    roots.removeDuplicates();
+    roots.sort();
+
+    const QSignalBlocker blocker(m_Drive1);
+    m_Drive1->clear();
+    m_Drive1->addItems(roots);
+    m_Drive1->setCurrentIndex(static_cast<int>(roots.indexOf(m_drive)));
+}
+
+void Gfile::driveChanged(int index)
+{
+    const QString root = m_Drive1->itemText(index);
+    if (pointFolderListAt(root)) {
+        m_drive = root;
+        return;
+    }
+    // The folder list cannot follow: the drive list goes back to its drive.
+    const QSignalBlocker blocker(m_Drive1);
+    m_Drive1->setCurrentIndex(m_Drive1->findText(m_drive));
+}
+
+bool Gfile::pointFolderListAt(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QFileInfo info(clean);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        QMessageBox::warning(
+            this, QString::fromLatin1(core::AppTitle),
+            QStringLiteral("The folder %1 cannot be opened.").arg(QDir::toNativeSeparators(clean)));
+        return false;
+    }
+    const bool changed = clean != m_folder;
+    m_folder = clean;
+    showFolderList();
+    if (changed)
+        folderChanged();
+    return true;
+}
+
+void Gfile::showFolderList()
+{
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    auto add = [this](const QIcon &icon, const QString &text, const QString &path, int level) {
+        auto *item = new QListWidgetItem(icon, text, m_Dir1);
+        item->setData(PathRole, path);
+        item->setData(LevelRole, level);
+        return item;
+    };
+
+    m_Dir1->clear();
+    // The folder's path from the root down, one entry per level, then its subfolders.
+    QString path = QStringLiteral("/");
+    QListWidgetItem *current = add(openIcon, path, path, 0);
+    const QStringList parts = m_folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int level = 0; level < parts.size(); ++level) {
+        path = joined(path, parts[level]);
+        current = add(openIcon, parts[level], path, level + 1);
+    }
+    const QStringList subfolders =
+        QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : subfolders)
+        add(closedIcon, name, joined(m_folder, name), static_cast<int>(parts.size()) + 1);
+    m_Dir1->setCurrentItem(current);
+}
+
+void Gfile::folderChanged()
+{
+    m_fileFolder = m_folder;
+    refreshFiles();
+    m_Text1->clear();
+}
+
+void Gfile::setPattern(const QString &pattern)
+{
+    m_pattern = pattern;
+    refreshFiles();
+}
+
+void Gfile::refreshFiles()
+{
+    QStringList filters;
+    for (const QString &part : m_pattern.split(QLatin1Char(';'))) {
+        const QString filter = part.trimmed();
+        if (!filter.isEmpty())
+            filters.append(filter);
+    }
+    // Without QDir::CaseSensitive the name filters match case-insensitively.
+    const QStringList names =
+        QDir(m_fileFolder).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    m_File1->clear();
+    m_File1->addItems(names);
+}
+
+void Gfile::takeSelectedFile()
+{
+    const QList<QListWidgetItem *> selected = m_File1->selectedItems();
+    if (!selected.isEmpty())
+        m_Text1->setText(joined(m_fileFolder, selected.first()->text()));
+}
+
+void Gfile::finish(const QString &tag)
+{
+    hide();
+    m_tag = tag;
+    if (m_mainWindow) {
+        m_mainWindow->setEnabled(true);
+        m_mainWindow->show();
+        m_mainWindow->raise();
+        m_mainWindow->activateWindow();
+    }
+}

@@ -1,0 +1,311 @@
+// The painted table for assistive technology: its flaps, dice and rail numbers as buttons.
+#include "desktop/TableAccessible.h"
+
+#include "desktop/TableView.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+/// Children in reading order: the flaps, the dice, then the rail from left to right.
+Element elementOf(int index)
+{
+    if (index < 9)
+        return {ElementKind::Flap, index + 1, 0, 0, 0, 0};
+    if (index < 11)
+        return {ElementKind::Die, index - 8, 0, 0, 0, 0};
+    if (index == 11)
+        return {ElementKind::Conceed, 0, 0, 0, 0, 0};
+    return {ElementKind::Tally, 0, 0, 0, 0, 0};
+}
+
+/// One flap, die or rail number. It has no object of its own: the table holds its state.
+class ElementAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    ElementAccessible(TableView *table, Element element) : m_table(table), m_element(element) {}
+
+    bool isValid() const override { return !m_table.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        return m_table ? m_table->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_table.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::Role role() const override { return QAccessible::Button; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_table)
+            return {};
+        const core::State &state = m_table->state();
+        switch (t) {
+        case QAccessible::Name:
+            switch (m_element.kind) {
+            case ElementKind::Flap:
+                return QStringLiteral("Flap %1").arg(m_element.index);
+            case ElementKind::Die:
+                return QStringLiteral("Die %1").arg(m_element.index);
+            case ElementKind::Tally:
+                return QStringLiteral("Commit");
+            default:
+                return QStringLiteral("Concede");
+            }
+        case QAccessible::Value:
+            switch (m_element.kind) {
+            case ElementKind::Die: {
+                // A tumbling die shows no face.
+                const core::DiePicture picture = state.Die[m_element.index].picture;
+                return picture.bank == core::DieBank::S ? QString::number(picture.index)
+                                                        : QString();
+            }
+            case ElementKind::Tally:
+                return QString::fromStdString(state.Tally.caption);
+            case ElementKind::Conceed:
+                return QString::fromStdString(state.Conceed.caption);
+            default:
+                return {};
+            }
+        case QAccessible::Description:
+            if (m_element.kind != ElementKind::Flap)
+                return {};
+            if (state.Flap[m_element.index].isLocked())
+                return QStringLiteral("locked");
+            return state.Flap[m_element.index].isUp() ? QStringLiteral("up")
+                                                      : QStringLiteral("down");
+        case QAccessible::Help:
+            switch (m_element.kind) {
+            case ElementKind::Flap:
+                return QStringLiteral("Flips the flap up or down");
+            case ElementKind::Die:
+                return QStringLiteral("Rolls the dice");
+            case ElementKind::Tally:
+                return QStringLiteral("Locks the flaps that are up when they add up to the roll");
+            default:
+                return QStringLiteral("Ends the turn with the flaps still down as the score");
+            }
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        if (!m_table)
+            return {};
+        const QRect place = m_table->elementRect(m_element);
+        return QRect(m_table->mapToGlobal(place.topLeft()), place.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result;
+        if (!m_table) {
+            result.invalid = true;
+            return result;
+        }
+        const core::State &state = m_table->state();
+        bool isEnabled = m_table->isEnabled();
+        switch (m_element.kind) {
+        case ElementKind::Flap:
+            result.checkable = true;
+            result.checked = state.Flap[m_element.index].isUp();
+            isEnabled = isEnabled && state.Flap[m_element.index].enabled;
+            break;
+        case ElementKind::Die:
+            result.invisible = !state.Die[m_element.index].visible;
+            isEnabled = isEnabled && state.Die[m_element.index].enabled;
+            break;
+        case ElementKind::Tally:
+            isEnabled = isEnabled && state.Tally.enabled;
+            break;
+        default:
+            isEnabled = isEnabled && state.Conceed.enabled;
+            break;
+        }
+        result.disabled = !isEnabled;
+        result.invisible = result.invisible || !m_table->isVisible();
+        return result;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && m_table && !state().disabled)
+            m_table->click(m_element);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<TableView> m_table;
+    Element m_element;
+};
+
+/// Runs its callback before each repaint: menu commands change the state without a signal of
+/// the table, but every change is repainted.
+class RepaintWatcher : public QObject
+{
+public:
+    explicit RepaintWatcher(std::function<void()> callback) : m_callback(std::move(callback)) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_callback();
+        return false;
+    }
+
+private:
+    std::function<void()> m_callback;
+};
+
+QAccessibleInterface *tableFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TableView"))
+        if (auto *table = qobject_cast<TableView *>(object))
+            return new TableAccessible(table);
+    return nullptr;
+}
+
+} // namespace
+
+void installTableAccessible()
+{
+    static const bool isInstalled = [] {
+        QAccessible::installFactory(tableFactory);
+        return true;
+    }();
+    Q_UNUSED(isInstalled);
+}
+
+TableAccessible::TableAccessible(TableView *table)
+    : QAccessibleWidget(table, QAccessible::Pane),
+      m_repaints(std::make_unique<RepaintWatcher>([this] { announceChanges(); }))
+{
+    // What a screen reader may already know: the table as it stands.
+    for (int i = 0; i < ElementCount; ++i)
+        m_shown[static_cast<std::size_t>(i)] = shown(i);
+    m_stateChanged =
+        QObject::connect(table, &TableView::stateChanged, table, [this] { announceChanges(); });
+    table->installEventFilter(m_repaints.get());
+}
+
+TableAccessible::~TableAccessible()
+{
+    QObject::disconnect(m_stateChanged);
+    for (QAccessible::Id id : m_childIds)
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
+TableView *TableAccessible::table() const
+{
+    return static_cast<TableView *>(widget());
+}
+
+QString TableAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return QStringLiteral("Table");
+    return QAccessibleWidget::text(t);
+}
+
+int TableAccessible::childCount() const
+{
+    return ElementCount;
+}
+
+QAccessibleInterface *TableAccessible::child(int index) const
+{
+    if (index < 0 || index >= ElementCount)
+        return nullptr;
+    QAccessible::Id &id = m_childIds[static_cast<std::size_t>(index)];
+    // Created once and kept, so a screen reader sees the same element each time it asks.
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(
+            new ElementAccessible(table(), elementOf(index)));
+    return QAccessible::accessibleInterface(id);
+}
+
+int TableAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    for (int i = 0; i < ElementCount; ++i) {
+        const QAccessible::Id id = m_childIds[static_cast<std::size_t>(i)];
+        if (id != 0 && QAccessible::accessibleInterface(id) == child)
+            return i;
+    }
+    return -1;
+}
+
+QAccessibleInterface *TableAccessible::childAt(int x, int y) const
+{
+    // The dice lie over everything, the rail numbers over the rail.
+    static constexpr std::array<int, ElementCount> topmostFirst = {10, 9, 12, 11, 8, 7, 6,
+                                                                   5,  4, 3,  2,  1, 0};
+    for (int index : topmostFirst) {
+        QAccessibleInterface *element = child(index);
+        if (!element->state().invisible && element->rect().contains(x, y))
+            return element;
+    }
+    return nullptr;
+}
+
+TableAccessible::Shown TableAccessible::shown(int index) const
+{
+    QAccessibleInterface *element = child(index);
+    return {element->state(), element->text(QAccessible::Value),
+            element->text(QAccessible::Description), element->rect()};
+}
+
+void TableAccessible::announceChanges()
+{
+    // Without a listener the last announced state stays, to be caught up with once one comes.
+    if (!QAccessible::isActive())
+        return;
+    for (int i = 0; i < ElementCount; ++i) {
+        const Shown now = shown(i);
+        Shown &before = m_shown[static_cast<std::size_t>(i)];
+        QAccessibleInterface *element = child(i);
+        QAccessible::State changed;
+        changed.disabled = now.state.disabled != before.state.disabled;
+        changed.invisible = now.state.invisible != before.state.invisible;
+        changed.checked = now.state.checked != before.state.checked;
+        if (changed.disabled || changed.invisible || changed.checked) {
+            QAccessibleStateChangeEvent event(element, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (now.value != before.value) {
+            QAccessibleValueChangeEvent event(element, now.value);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (now.description != before.description) {
+            QAccessibleEvent event(element, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (now.rect != before.rect) {
+            QAccessibleEvent event(element, QAccessible::LocationChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        before = now;
+    }
+}

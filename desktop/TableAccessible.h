@@ -1,0 +1,56 @@
+// The painted table for assistive technology: its flaps, dice and rail numbers as buttons.
+#pragma once
+
+#include "desktop/Layout.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class TableView;
+
+/// Lets Qt's accessibility ask for a TableAccessible for each TableView. Any number of calls.
+void installTableAccessible();
+
+/// The table as a pane of thirteen buttons: the flaps "Flap 1" to "Flap 9", "Die 1" and
+/// "Die 2", "Concede" (the number beside "%") and "Commit" (the number beside "#"). Each tells
+/// its state, its number or face, and presses as a click on it would. After every command of
+/// the table it reports what changed, so a screen reader follows the game.
+class TableAccessible : public QAccessibleWidget
+{
+public:
+    explicit TableAccessible(TableView *table);
+    ~TableAccessible() override;
+
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    /// The element drawn topmost at the global point (x, y), if any.
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+    static constexpr int ElementCount = 13;
+
+private:
+    /// What a screen reader was last told about one element.
+    struct Shown
+    {
+        QAccessible::State state;
+        QString value;
+        QString description;
+        QRect rect;
+    };
+
+    TableView *table() const;
+    Shown shown(int index) const;
+    void announceChanges();
+
+    mutable std::array<QAccessible::Id, ElementCount> m_childIds{};
+    std::array<Shown, ElementCount> m_shown;
+    QMetaObject::Connection m_stateChanged;
+    std::unique_ptr<QObject> m_repaints;
+};

@@ -1,0 +1,325 @@
+// The painted table: draws the state's elements back to front and turns presses, drags,
+// releases and clicks into the game's commands.
+#include "desktop/TableView.h"
+
+#include "desktop/Pictures.h"
+#include "desktop/TableAccessible.h"
+#include "desktop/Twips.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor Cloth = bgrColor(0x00008000);
+const QColor DarkRed = bgrColor(0x00000040);
+const QColor DarkGreen = bgrColor(0x00004000);
+const QColor Olive = bgrColor(0x00008080);
+const QColor Yellow = bgrColor(0x0000FFFF);
+const QColor DarkYellow = bgrColor(0x0000C0C0);
+const QColor PaleYellow = bgrColor(0x00E0FFFF);
+const QColor WindowText = Qt::black;
+
+bool isLabel(ElementKind kind)
+{
+    return kind == ElementKind::Numb || kind == ElementKind::Flap || kind == ElementKind::Rail ||
+           kind == ElementKind::Tally || kind == ElementKind::Conceed;
+}
+
+// A one-pixel outline just inside `rect`, filled rather than stroked: a stroke straddles the
+// edge and covers uneven device pixels when the display scales.
+void drawOutline(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
+} // namespace
+
+TableView::TableView(core::State &state, core::Game &game, QWidget *parent)
+    : QWidget(parent), m_state(state), m_game(game), m_windowFont(QStringLiteral("MS Sans Serif")),
+      m_numberFont(QStringLiteral("Times New Roman"))
+{
+    m_windowFont.setPointSizeF(8.25);
+    m_windowFont.setBold(true);
+    m_numberFont.setPointSize(18);
+    m_numberFont.setBold(true);
+    setFont(m_windowFont);
+    setFixedSize(twipsSize(ClientWidth, ClientHeight));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    installTableAccessible();
+}
+
+QRect TableView::flapRect(int n) const
+{
+    return twipsRect(360.0 + 480.0 * (n - 1), m_state.Flap[n].top, 372, 492);
+}
+
+QRect TableView::dieRect(int d) const
+{
+    const QPixmap &picture = diePicture(m_state.Die[d].picture);
+    const QPoint topLeft = twipsPoint(m_state.Die[d].left, m_state.Die[d].top);
+    return QRect(topLeft, picture.isNull() ? QSize(18, 18) : picture.size());
+}
+
+QRect TableView::railNumberRect(double left, const std::string &caption) const
+{
+    // The label's width follows its text; its left edge stays.
+    const QFontMetrics metrics(m_windowFont);
+    const QRect place = twipsRect(left, 2040, 0, 252);
+    return QRect(place.left(), place.top(),
+                 metrics.horizontalAdvance(QString::fromStdString(caption)), metrics.height());
+}
+
+QRect TableView::tallyRect() const
+{
+    return railNumberRect(4344, m_state.Tally.caption);
+}
+
+QRect TableView::conceedRect() const
+{
+    return railNumberRect(480, m_state.Conceed.caption);
+}
+
+QRect TableView::elementRect(const Element &element) const
+{
+    switch (element.kind) {
+    case ElementKind::Flap:
+        return flapRect(element.index);
+    case ElementKind::Die:
+        return dieRect(element.index);
+    case ElementKind::Tally:
+        return tallyRect();
+    case ElementKind::Conceed:
+        return conceedRect();
+    default:
+        return twipsRect(element.left, element.top, element.width, element.height);
+    }
+}
+
+std::optional<Element> TableView::elementAt(QPoint pos) const
+{
+    const auto &elements = tableLayout();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const Element &element = *it;
+        if (element.kind == ElementKind::Die) {
+            const core::DieState &die = m_state.Die[element.index];
+            if (!die.visible || !die.enabled)
+                continue;
+        } else if (!isLabel(element.kind)) {
+            continue;
+        }
+        if (elementRect(element).contains(pos))
+            return element;
+    }
+    return std::nullopt;
+}
+
+bool TableView::isOverSurface(QPoint pos) const
+{
+    return rect().contains(pos) && !elementAt(pos).has_value();
+}
+
+bool TableView::isLabelEnabled(const Element &element) const
+{
+    switch (element.kind) {
+    case ElementKind::Flap:
+        return m_state.Flap[element.index].enabled;
+    case ElementKind::Tally:
+        return m_state.Tally.enabled;
+    case ElementKind::Conceed:
+        return m_state.Conceed.enabled;
+    default:
+        return true;
+    }
+}
+
+void TableView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Cloth);
+    for (const Element &element : tableLayout())
+        paintElement(painter, element);
+}
+
+void TableView::paintLabelText(QPainter &painter, const QRect &rect, const QString &text,
+                               const QColor &colour, int flags, bool isEnabled) const
+{
+    if (isEnabled) {
+        painter.setPen(colour);
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    // A disabled label's text is engraved: white, with grey over it one pixel up and left.
+    painter.setPen(Qt::white);
+    painter.drawText(rect.translated(1, 1), flags, text);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawText(rect, flags, text);
+}
+
+void TableView::paintElement(QPainter &painter, const Element &element) const
+{
+    const QRect place = elementRect(element);
+    switch (element.kind) {
+    case ElementKind::Block: {
+        const bool isFrame = element.index <= 3;
+        painter.fillRect(place, isFrame ? DarkRed : DarkGreen);
+        if (isFrame)
+            drawOutline(painter, place, WindowText);
+        break;
+    }
+    case ElementKind::Line:
+        painter.fillRect(QRect(place.left(), place.top(), place.width(), 1), Olive);
+        break;
+    case ElementKind::Numb:
+        painter.fillRect(place, DarkGreen);
+        drawOutline(painter, place, WindowText);
+        painter.setFont(m_numberFont);
+        painter.setPen(Yellow);
+        painter.drawText(place.adjusted(1, 1, -1, -1), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::number(element.index));
+        painter.setFont(m_windowFont);
+        break;
+    case ElementKind::Flap:
+        painter.fillRect(place, DarkRed);
+        drawOutline(painter, place, WindowText);
+        break;
+    case ElementKind::Rail:
+        painter.setFont(m_windowFont);
+        painter.setClipRect(place);
+        paintLabelText(painter, place, QString::fromLatin1(railText()), DarkYellow,
+                       Qt::AlignLeft | Qt::AlignTop, true);
+        painter.setClipping(false);
+        break;
+    case ElementKind::Tally:
+    case ElementKind::Conceed: {
+        const core::Label &label =
+            element.kind == ElementKind::Tally ? m_state.Tally : m_state.Conceed;
+        painter.setFont(m_windowFont);
+        paintLabelText(painter, place, QString::fromStdString(label.caption), PaleYellow,
+                       Qt::AlignRight | Qt::AlignTop, label.enabled);
+        break;
+    }
+    case ElementKind::Die: {
+        const core::DieState &die = m_state.Die[element.index];
+        if (die.visible)
+            painter.drawPixmap(place, diePicture(die.picture));
+        break;
+    }
+    }
+}
+
+void TableView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    m_pressedLabel.reset();
+    if (m_state.isDragging)
+        return;
+    const auto element = elementAt(pos);
+    if (!element)
+        return;
+    if (element->kind == ElementKind::Die) {
+        m_game.diePress();
+        if (m_state.isDragging)
+            setCursor(dragCursor());
+        commandDone();
+        return;
+    }
+    m_pressedLabel = element;
+}
+
+void TableView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_state.isDragging)
+        return;
+    const QPoint pos = event->position().toPoint();
+    // Over a label, or outside the window, no report reaches the game.
+    if (!isOverSurface(pos))
+        return;
+    m_game.dragOver(pixelsToTwips(pos.x()), pixelsToTwips(pos.y()));
+    if (!m_state.isDragging)
+        endDrag();
+    commandDone();
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (m_state.isDragging) {
+        endDrag();
+        if (isOverSurface(pos)) {
+            // The release point is reported like any other before the drop, so a drop
+            // never lands outside the table zone.
+            m_game.dragOver(pixelsToTwips(pos.x()), pixelsToTwips(pos.y()));
+            m_game.drop(pixelsToTwips(pos.x()), pixelsToTwips(pos.y()));
+        } else {
+            m_game.dragAbandoned();
+        }
+        commandDone();
+        return;
+    }
+    const auto pressed = m_pressedLabel;
+    m_pressedLabel.reset();
+    if (!pressed)
+        return;
+    const auto released = elementAt(pos);
+    if (!released || released->kind != pressed->kind || released->index != pressed->index)
+        return;
+    runLabel(*pressed);
+}
+
+void TableView::runLabel(const Element &label)
+{
+    if (!isLabelEnabled(label))
+        return;
+    switch (label.kind) {
+    case ElementKind::Flap:
+        m_game.Flap(label.index);
+        break;
+    case ElementKind::Tally:
+        m_game.Tally();
+        break;
+    case ElementKind::Conceed:
+        m_game.Conceed();
+        break;
+    default:
+        return;
+    }
+    commandDone();
+}
+
+void TableView::click(const Element &element)
+{
+    if (!isEnabled())
+        return;
+    if (element.kind != ElementKind::Die) {
+        runLabel(element);
+        return;
+    }
+    const core::DieState &die = m_state.Die[element.index];
+    if (!die.visible || !die.enabled)
+        return;
+    // A press and a release in the middle of the die, as the mouse gives them.
+    const QPointF centre = dieRect(element.index).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    mousePressEvent(&press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    mouseReleaseEvent(&release);
+}
+
+void TableView::endDrag()
+{
+    unsetCursor();
+}
+
+void TableView::commandDone()
+{
+    update();
+    emit stateChanged();
+}

@@ -1,0 +1,58 @@
+// Twips and colours of the window design, converted for Qt.
+#include "desktop/Twips.h"
+
+#include <QByteArray>
+#include <QFont>
+
+#include <cmath>
+
+int twipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+double pixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
+
+QRect twipsRect(double left, double top, double width, double height)
+{
+    // Edges are rounded, not sizes, so elements that meet in twips meet in pixels.
+    const int x0 = twipsToPixels(left);
+    const int y0 = twipsToPixels(top);
+    return QRect(x0, y0, twipsToPixels(left + width) - x0, twipsToPixels(top + height) - y0);
+}
+
+QPoint twipsPoint(double left, double top)
+{
+    return QPoint(twipsToPixels(left), twipsToPixels(top));
+}
+
+QSize twipsSize(double width, double height)
+{
+    return QSize(twipsToPixels(width), twipsToPixels(height));
+}
+
+QColor bgrColor(unsigned int value)
+{
+    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
+}
+
+QString fromGameText(const std::string &text)
+{
+    return QString::fromLocal8Bit(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+std::string toGameText(const QString &text)
+{
+    return text.toLocal8Bit().toStdString();
+}
+
+void installFontSubstitutions()
+{
+    // Fontconfig finds only a too wide family for these two.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Small Fonts"),
+                              QStringLiteral("Liberation Sans Narrow"));
+}

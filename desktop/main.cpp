@@ -1,0 +1,24 @@
+// Starts the game: the main window, and nothing else until the player acts.
+#include "desktop/Board.h"
+#include "desktop/Sound.h"
+#include "desktop/Twips.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ravolo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ravolopro.RavoloPro"));
+    installFontSubstitutions();
+
+    int result = 0;
+    {
+        Board board;
+        board.show();
+        result = QApplication::exec();
+    }
+    // Sound players go before the application object, so nothing races its clean-up.
+    shutdownSound();
+    return result;
+}
