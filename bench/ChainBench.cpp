@@ -53,12 +53,12 @@ public:
 
     void PlayCue(int) override { measureDepth(); }
 
-    core::Button messageBox(const std::string &text, core::Buttons buttons,
+    core::Button messageBox(const core::Message &message, core::Buttons buttons,
                             const std::string &) override
     {
         measureDepth();
         if (buttons == core::Buttons::Ok) {
-            if (text == "I can't find a match!")
+            if (message.id == core::MessageId::NoMatch)
                 onComputerTurn();
             return core::Button::Ok;
         }
@@ -99,7 +99,7 @@ public:
         m_scoreLines = lines;
     }
     void setScoreBoardVisible(bool) override {}
-    void showFileWindow(const std::string &) override {}
+    void showFileWindow(const core::Message &) override {}
     core::FileChoice fileWindow() const override { return {"Cancel", ""}; }
     std::unique_ptr<std::istream> openForReading(const std::string &, std::string &error) override
     {

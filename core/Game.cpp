@@ -45,9 +45,39 @@ double bringBackTop(double top)
     return (top < TumbleTopMin || top > TumbleTopMax) ? TumbleTopMin : top;
 }
 
-std::string quoted(const std::string &name)
+MessageId loadErrorMessage(LoadError reason)
 {
-    return "\"" + name + "\"";
+    switch (reason) {
+    case LoadError::EndsInsideBlock:
+        return MessageId::LoadEndsInsideBlock;
+    case LoadError::LineTooLong:
+        return MessageId::LoadLineTooLong;
+    case LoadError::None:
+    case LoadError::Unreadable:
+        break;
+    }
+    return MessageId::LoadUnreadable;
+}
+
+MessageId helpMessage(HelpTopic topic)
+{
+    switch (topic) {
+    case HelpTopic::Rules:
+        return MessageId::HelpRules;
+    case HelpTopic::MatchPlay:
+        return MessageId::HelpMatchPlay;
+    case HelpTopic::SavingAndLoading:
+        return MessageId::HelpSavingAndLoading;
+    case HelpTopic::ScoreBoard:
+        return MessageId::HelpScoreBoard;
+    case HelpTopic::Dice:
+        return MessageId::HelpDice;
+    case HelpTopic::Sounds:
+        return MessageId::HelpSounds;
+    case HelpTopic::About:
+        break;
+    }
+    return MessageId::HelpAbout;
 }
 
 } // namespace
@@ -188,7 +218,7 @@ void Game::Tally()
 {
     m_host.PlayCue(5);
     if (m_state.Up.value() != m_state.DiceTotal.value()) {
-        message("     Oops?");
+        message(MessageId::Oops);
         return;
     }
     m_state.Score = number(m_state.Score.value() + m_state.Up.value());
@@ -222,8 +252,7 @@ void Game::Celebrate()
     if (isComputerName(m_state.currentName()))
         return;
     m_host.PlayCue(6);
-    while (m_host.messageBox("Congratulations, You got a Ravolo!", Buttons::Ok, AppTitle) !=
-           Button::Ok)
+    while (m_host.messageBox({MessageId::Ravolo}, Buttons::Ok, AppTitle) != Button::Ok)
         m_host.yieldToEvents();
     Conceed();
 }
@@ -242,9 +271,9 @@ void Game::Conceed()
     players(p, Row::Avg) = (rounds != 0 && std::isfinite(average)) ? number(average) : Cell();
     players(p, Row::Nogs) = number(players(p, Row::Nogs).value() + m_state.RoundNogs.value());
 
-    const std::string text =
-        players(p, Row::Name).text() + ", concedes with " + m_state.Conceed.caption + "%.";
-    if (m_host.messageBox(text, Buttons::OkCancel, AppTitle) == Button::Cancel)
+    const Message conceded{MessageId::Concedes,
+                           {players(p, Row::Name).text(), m_state.Conceed.caption}};
+    if (m_host.messageBox(conceded, Buttons::OkCancel, AppTitle) == Button::Cancel)
         GameNew();
     ResetBoard();
     GameScore();
@@ -331,7 +360,7 @@ void Game::PcPlay()
         Tally();
     }
     AllStat();
-    message("I can't find a match!");
+    message(MessageId::NoMatch);
     Conceed();
     m_isComputerTurn = false;
     // The main window opens again only when the chain has reached a human player.
@@ -345,17 +374,17 @@ void Game::waitForBoard()
         m_host.yieldToEvents();
 }
 
-FileChoice Game::askForFile(const std::string &title)
+FileChoice Game::askForFile(MessageId title)
 {
     m_host.setBoardEnabled(false);
-    m_host.showFileWindow(title);
+    m_host.showFileWindow({title});
     waitForBoard();
     return m_host.fileWindow();
 }
 
-void Game::message(const std::string &text)
+void Game::message(MessageId id, std::vector<std::string> values)
 {
-    m_host.messageBox(text, Buttons::Ok, AppTitle);
+    m_host.messageBox({id, std::move(values)}, Buttons::Ok, AppTitle);
 }
 
 int Game::playerCount() const
@@ -399,42 +428,37 @@ void Game::GameDieOn()
 
 void Game::GameSave()
 {
-    const FileChoice choice = askForFile("Save game as?");
+    const FileChoice choice = askForFile(MessageId::SaveTitle);
     if (choice.tag == "Cancel")
         return;
     if (!isFileName(choice.name)) {
-        message(quoted(choice.name) +
-                " is not a file name. Type or pick a name without \"*\" or \"?\" to save "
-                "the game; nothing was saved.");
+        message(MessageId::NotAFileToSave, {choice.name});
         return;
     }
     std::string error;
     if (!m_host.writeFile(choice.name, saveFileText(m_state.Players, playerCount()), error))
-        message("The game could not be saved to " + quoted(choice.name) + ": " + error +
-                ". Nothing was saved.");
+        message(MessageId::SaveFailed, {choice.name, error});
 }
 
 void Game::GameLoad()
 {
-    const FileChoice choice = askForFile("Load a saved game?");
+    const FileChoice choice = askForFile(MessageId::LoadTitle);
     if (choice.tag == "Cancel")
         return;
     if (!isFileName(choice.name)) {
-        message(quoted(choice.name) +
-                " is not a file name. Pick the saved game to load; nothing was loaded.");
+        message(MessageId::NotAFileToLoad, {choice.name});
         return;
     }
     std::string error;
     const auto in = m_host.openForReading(choice.name, error);
     if (!in) {
-        message("The file " + quoted(choice.name) + " could not be opened: " + error +
-                ". Nothing was loaded.");
+        message(MessageId::OpenFailed, {choice.name, error});
         return;
     }
     // The whole file is read and checked before the game in play is replaced.
     LoadResult result = readSaveFile(*in);
     if (!result.isOk) {
-        message("The file " + quoted(choice.name) + " " + result.error + ". Nothing was loaded.");
+        message(loadErrorMessage(result.reason), {choice.name});
         return;
     }
     m_state.Players = std::move(result.players);
@@ -447,13 +471,13 @@ void Game::keyPress(char32_t character)
     if (character != U'^')
         return;
     m_state.CheatMode = m_state.CheatMode == 1 ? 0 : 1;
-    m_host.messageBox("Cheat mode=" + std::to_string(m_state.CheatMode), Buttons::Ok,
+    m_host.messageBox({MessageId::CheatMode, {std::to_string(m_state.CheatMode)}}, Buttons::Ok,
                       ShortAppTitle);
 }
 
 void Game::showHelp(HelpTopic topic)
 {
-    m_host.messageBox(helpText(topic), Buttons::Ok, AppTitle);
+    m_host.messageBox({helpMessage(topic)}, Buttons::Ok, AppTitle);
 }
 
 } // namespace core

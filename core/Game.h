@@ -66,9 +66,9 @@ public:
 private:
     /// The modal wait: until a secondary window enables the main window again.
     void waitForBoard();
-    void message(const std::string &text);
+    void message(MessageId id, std::vector<std::string> values = {});
     /// Shows the file window under the modal wait and returns what it held when it closed.
-    FileChoice askForFile(const std::string &title);
+    FileChoice askForFile(MessageId title);
     /// Runs the computer turns that concessions hand on, one after another, until the
     /// turn reaches a human player. Only the outermost concession does this, so the call
     /// depth stays flat however long the chain.

@@ -1,6 +1,8 @@
 // The Help menu's texts, kept exactly as the game has always shown them.
 #include "core/HelpTexts.h"
 
+#include "core/Messages.h"
+
 namespace core {
 
 // The wording is kept as players know it, slips included: the sixth rule has no full stop,
@@ -9,7 +11,8 @@ namespace core {
 // Do not tidy them up. Paragraphs are parted by "\r\r", with no line feed.
 const std::string &helpText(HelpTopic topic)
 {
-    static const std::string rules =
+    static const std::string rules = GAME_TEXT(
+        "Help",
         "Try to match rolls of the dice by flipping up the numbered flaps.\r\r"
         "For example if you roll a 5, you could flip up flaps 4&1, or 3&2, or just 5.\r\r"
         "Keep rolling and flipping until all the flaps are up. That's a Ravolo!\r\r"
@@ -18,38 +21,43 @@ const std::string &helpText(HelpTopic topic)
         "Click on or drag&drop the dice to Roll.\r\r"
         "Click on the Flap to flip up or down\r\r"
         "When finished, click the number next to the pound (#) sign, (your score).\r\r"
-        "To Concede click the number next to the percent (%) sign, (your average).";
+        "To Concede click the number next to the percent (%) sign, (your average).");
 
-    static const std::string matchPlay =
+    static const std::string matchPlay = GAME_TEXT(
+        "Help",
         "To play against an opponent, select Match Play from the Files menu.\r\r"
         "Enter the names for up to 4 players, or Click the check box to play against the "
         "computer,\r\r"
         "Tip! Any player name beginning with an asterisk (*) is treated as a computer player, "
-        "allowing for breathtaking PC vs PC competition!";
+        "allowing for breathtaking PC vs PC competition!");
 
-    static const std::string savingAndLoading =
+    static const std::string savingAndLoading = GAME_TEXT(
+        "Help",
         "To save the current game select Save Game from the Files menu. The default extension "
         "for saved game files is *.SAV\r\r"
         "To continue a previous game, select Load Game from the Files menu.\r\r"
-        "New game resets the board and all scores.";
+        "New game resets the board and all scores.");
 
     static const std::string scoreBoard =
-        "To view the scores, select Score Board from the Options menu.";
+        GAME_TEXT("Help", "To view the scores, select Score Board from the Options menu.");
 
-    static const std::string dice =
-        "Selecting Tumble from the Options menu allows the dice to roll in random directions.";
+    static const std::string dice = GAME_TEXT(
+        "Help",
+        "Selecting Tumble from the Options menu allows the dice to roll in random directions.");
 
-    static const std::string sounds =
+    static const std::string sounds = GAME_TEXT(
+        "Help",
         "Ravolo has the ability to play a sound effects.\r\r"
         "By default, Ravolo will search \\Windows\\Media\\ and play the included (RAVOLOx.WAV) "
         "files. \r\r"
         "You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV "
-        "files. \r\r";
+        "files. \r\r");
 
     // Three lines parted by single carriage returns; the blanks centre the lower two.
-    static const std::string about = "   Ravolo Pro v1.2002.\r"
-                                     "                       Brought to you by\r"
-                                     "                   the Ravolo Pro developers";
+    static const std::string about =
+        GAME_TEXT("Help", "   Ravolo Pro v1.2002.\r"
+                          "                       Brought to you by\r"
+                          "                   the Ravolo Pro developers");
 
     static const std::string none;
 

@@ -1,6 +1,7 @@
 // The one way the game core reaches the outside: sound, boxes, windows, files, randomness.
 #pragma once
 
+#include "core/Messages.h"
 #include "core/NewGame.h"
 
 #include <istream>
@@ -35,10 +36,10 @@ public:
     /// Starts sound cue n (1 to 6) and returns at once; a cue that cannot play is passed over.
     virtual void PlayCue(int n) = 0;
 
-    /// Shows a modal message box and returns the button that closed it (Cancel also for
-    /// Escape and the close box of an OK-and-Cancel box). The screen is brought up to date
-    /// with the state first.
-    virtual Button messageBox(const std::string &text, Buttons buttons,
+    /// Shows a modal message box with the message in the player's language and returns the
+    /// button that closed it (Cancel also for Escape and the close box of an OK-and-Cancel
+    /// box). The screen is brought up to date with the state first.
+    virtual Button messageBox(const Message &message, Buttons buttons,
                               const std::string &title) = 0;
 
     /// Enables or disables the main window: while disabled it takes no click, key or menu.
@@ -67,15 +68,16 @@ public:
 
     /// Sets the file window's title, refreshes its file list and shows it; OK and Cancel
     /// (and a close by the window manager, as Cancel) enable the main window.
-    virtual void showFileWindow(const std::string &title) = 0;
+    virtual void showFileWindow(const Message &title) = 0;
     /// The file window's tag and name box.
     virtual FileChoice fileWindow() const = 0;
 
-    /// Opens a file for reading; on failure returns null and says why in `error`.
+    /// Opens a file for reading; on failure returns null and says why in `error`, in the
+    /// player's language.
     virtual std::unique_ptr<std::istream> openForReading(const std::string &name,
                                                          std::string &error) = 0;
     /// Replaces the file with `bytes` so that it is either intact or completely new; on
-    /// failure returns false and says why in `error`.
+    /// failure returns false and says why in `error`, in the player's language.
     virtual bool writeFile(const std::string &name, const std::string &bytes,
                            std::string &error) = 0;
 };

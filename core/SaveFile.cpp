@@ -53,10 +53,23 @@ LineRead readLine(std::istream &in, std::string &line)
     return anyByte ? LineRead::Line : LineRead::EndOfFile;
 }
 
-LoadResult failure(std::string error)
+LoadResult failure(LoadError reason)
 {
     LoadResult result;
-    result.error = std::move(error);
+    result.reason = reason;
+    switch (reason) {
+    case LoadError::None:
+        break;
+    case LoadError::Unreadable:
+        result.error = "could not be read";
+        break;
+    case LoadError::EndsInsideBlock:
+        result.error = "ends inside a player's block of eight lines";
+        break;
+    case LoadError::LineTooLong:
+        result.error = "is not a saved game (a line is longer than 1 MiB)";
+        break;
+    }
     return result;
 }
 
@@ -70,10 +83,10 @@ LoadResult readSaveFile(std::istream &in)
     for (int player = 1; player <= MaxPlayers; ++player) {
         // A stream that failed before its end (one never opened, say) holds no saved game.
         if (in.fail() && !in.eof())
-            return failure("could not be read");
+            return failure(LoadError::Unreadable);
         const bool atEnd = in.peek() == std::istream::traits_type::eof();
         if (in.bad())
-            return failure("could not be read");
+            return failure(LoadError::Unreadable);
         if (atEnd)
             break;
         for (int row = 1; row <= PlayerRows; ++row) {
@@ -82,11 +95,11 @@ LoadResult readSaveFile(std::istream &in)
                 result.players(player, row) = Cell::fromText(line);
                 break;
             case LineRead::EndOfFile:
-                return failure("ends inside a player's block of eight lines");
+                return failure(LoadError::EndsInsideBlock);
             case LineRead::TooLong:
-                return failure("is not a saved game (a line is longer than 1 MiB)");
+                return failure(LoadError::LineTooLong);
             case LineRead::Failed:
-                return failure("could not be read");
+                return failure(LoadError::Unreadable);
             }
         }
         result.count = player;

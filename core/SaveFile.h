@@ -18,6 +18,9 @@ constexpr std::size_t MaxSaveLineLength = 1024 * 1024;
 void writeSaveFile(std::ostream &out, const Players &players, int count);
 std::string saveFileText(const Players &players, int count);
 
+/// Why a file was refused.
+enum class LoadError { None, Unreadable, EndsInsideBlock, LineTooLong };
+
 struct LoadResult
 {
     bool isOk = false;
@@ -25,6 +28,7 @@ struct LoadResult
     core::Players players;
     /// Number of blocks read, 0 to 4.
     int count = 0;
+    LoadError reason = LoadError::None;
     /// What is wrong with the file when !isOk, as a phrase: "ends inside a player's block".
     std::string error;
 };

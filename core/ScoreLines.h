@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Cell.h"
+#include "core/Messages.h"
 #include "core/Players.h"
 
 #include <string>
@@ -10,7 +11,8 @@
 namespace core {
 
 /// The caption above the list.
-inline constexpr const char *ScoreHeader = "    Player     Rounds    Score    Average    Ravolos";
+inline constexpr const char *ScoreHeader =
+    GAME_TEXT("Scores", "    Player     Rounds    Score    Average    Ravolos");
 
 /// Player p's line: the name, a tab, then Rnd, Tot, Avg and Nogs in their text forms, each
 /// followed by " - ".

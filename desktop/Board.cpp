@@ -83,34 +83,31 @@ void Board::buildMenus()
         };
     };
 
-    QMenu *files = bar->addMenu(QStringLiteral("Files"));
+    QMenu *files = bar->addMenu(tr("Files"));
     files->setObjectName(QStringLiteral("Game"));
-    addItem(files, "GameNew", QStringLiteral("New game"), command(&core::Game::GameNew));
-    addItem(files, "GameSave", QStringLiteral("Save game"), command(&core::Game::GameSave));
-    addItem(files, "GameLoad", QStringLiteral("Load game"), command(&core::Game::GameLoad));
+    addItem(files, "GameNew", tr("New game"), command(&core::Game::GameNew));
+    addItem(files, "GameSave", tr("Save game"), command(&core::Game::GameSave));
+    addItem(files, "GameLoad", tr("Load game"), command(&core::Game::GameLoad));
     files->addSeparator()->setObjectName(QStringLiteral("non"));
-    addItem(files, "GameEnd", QStringLiteral("Exit"), [] { QApplication::quit(); });
+    addItem(files, "GameEnd", tr("Exit"), [] { QApplication::quit(); });
 
-    QMenu *options = bar->addMenu(QStringLiteral("Options"));
+    QMenu *options = bar->addMenu(tr("Options"));
     options->setObjectName(QStringLiteral("Opts"));
-    addItem(options, "GameScoreOn", QStringLiteral("Chalk board"),
-            command(&core::Game::GameScoreOn))
+    addItem(options, "GameScoreOn", tr("Chalk board"), command(&core::Game::GameScoreOn))
         ->setCheckable(true);
-    addItem(options, "GameDieOn", QStringLiteral("Tumble dice"), command(&core::Game::GameDieOn))
+    addItem(options, "GameDieOn", tr("Tumble dice"), command(&core::Game::GameDieOn))
         ->setCheckable(true);
 
-    QMenu *helper = bar->addMenu(QStringLiteral("Help"));
+    QMenu *helper = bar->addMenu(tr("Help"));
     helper->setObjectName(QStringLiteral("Helper"));
-    addItem(helper, "Hrules", QStringLiteral("Rules"), help(core::HelpTopic::Rules));
-    addItem(helper, "Hmplay", QStringLiteral("Match Play"), help(core::HelpTopic::MatchPlay));
-    addItem(helper, "Hsnload", QStringLiteral("Saving and Loading"),
-            help(core::HelpTopic::SavingAndLoading));
-    addItem(helper, "Hsboard", QStringLiteral("The score board"),
-            help(core::HelpTopic::ScoreBoard));
-    addItem(helper, "Hdice", QStringLiteral("Dice"), help(core::HelpTopic::Dice));
-    addItem(helper, "Haudio", QStringLiteral("Sounds"), help(core::HelpTopic::Sounds));
+    addItem(helper, "Hrules", tr("Rules"), help(core::HelpTopic::Rules));
+    addItem(helper, "Hmplay", tr("Match Play"), help(core::HelpTopic::MatchPlay));
+    addItem(helper, "Hsnload", tr("Saving and Loading"), help(core::HelpTopic::SavingAndLoading));
+    addItem(helper, "Hsboard", tr("The score board"), help(core::HelpTopic::ScoreBoard));
+    addItem(helper, "Hdice", tr("Dice"), help(core::HelpTopic::Dice));
+    addItem(helper, "Haudio", tr("Sounds"), help(core::HelpTopic::Sounds));
     helper->addSeparator()->setObjectName(QStringLiteral("none"));
-    addItem(helper, "Habout", QStringLiteral("About"), help(core::HelpTopic::About));
+    addItem(helper, "Habout", tr("About"), help(core::HelpTopic::About));
 }
 
 void Board::run(void (core::Game::*command)())

@@ -94,7 +94,7 @@ QPushButton *button(QWidget *window, const char *name, const QString &caption, d
 
 Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
 {
-    setWindowTitle(QStringLiteral("Files"));
+    setWindowTitle(tr("Files"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(noIcon());
     setGeometry(twipsRect(2670, 1830, 6300, 5595));
@@ -127,8 +127,8 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
     m_Text1->setObjectName(QStringLiteral("Text1"));
     m_Text1->setGeometry(twipsRect(810, 4185, 4470, 285));
 
-    m_Command1 = button(this, "Command1", QStringLiteral("OK"), 1350, 0x00004000);
-    m_Command2 = button(this, "Command2", QStringLiteral("Cancel"), 3240, 0x00008000);
+    m_Command1 = button(this, "Command1", tr("OK"), 1350, 0x00004000);
+    m_Command2 = button(this, "Command2", tr("Cancel"), 3240, 0x00008000);
 
     m_Combo1 = new QComboBox(this);
     m_Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -282,7 +282,7 @@ bool Gfile::pointFolderListAt(const QString &path)
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
         QMessageBox::warning(
             this, QString::fromLatin1(core::AppTitle),
-            QStringLiteral("The folder %1 cannot be opened.").arg(QDir::toNativeSeparators(clean)));
+            tr("The folder %1 cannot be opened.").arg(QDir::toNativeSeparators(clean)));
         return false;
     }
     const bool changed = clean != m_folder;

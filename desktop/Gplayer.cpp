@@ -41,7 +41,7 @@ QPushButton *button(QWidget *window, const char *name, const QString &caption, d
 
 Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
 {
-    setWindowTitle(QStringLiteral("Select players"));
+    setWindowTitle(tr("Select players"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(noIcon());
@@ -65,7 +65,7 @@ Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindo
     m_Pname[0]->hide();
 
     for (int i = 0; i < 3; ++i) {
-        m_Label1[i] = new QLabel(QStringLiteral("Player %1").arg(i + 1), this);
+        m_Label1[i] = new QLabel(tr("Player %1").arg(i + 1), this);
         m_Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         m_Label1[i]->setGeometry(twipsRect(1680, 480 + 480 * i, 1332, 252));
         m_Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -81,15 +81,15 @@ Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindo
     m_Pname[4]->setText(QStringLiteral("Dibo"));
     m_Pname[4]->setEnabled(false);
 
-    m_Command1 = button(this, "Command1", QStringLiteral("OK"), 480);
-    m_Command2 = button(this, "Command2", QStringLiteral("Clear"), 2520);
-    m_Command3 = button(this, "Command3", QStringLiteral("Cancel"), 4560);
+    m_Command1 = button(this, "Command1", tr("OK"), 480);
+    m_Command2 = button(this, "Command2", tr("Clear"), 2520);
+    m_Command3 = button(this, "Command3", tr("Cancel"), 4560);
     QPalette buttonPal = m_Command1->palette();
     buttonPal.setColor(QPalette::Button, QApplication::palette().color(QPalette::Base));
     for (QPushButton *b : {m_Command1, m_Command2, m_Command3})
         b->setPalette(buttonPal);
 
-    m_Check1 = new QCheckBox(QStringLiteral("vs PC"), this);
+    m_Check1 = new QCheckBox(tr("vs PC"), this);
     m_Check1->setObjectName(QStringLiteral("Check1"));
     m_Check1->setGeometry(twipsRect(2160, 2160, 852, 252));
 

@@ -7,6 +7,7 @@
 #include "desktop/Scores.h"
 #include "desktop/Sound.h"
 #include "desktop/TableView.h"
+#include "desktop/Translations.h"
 #include "desktop/Twips.h"
 
 #include <QCoreApplication>
@@ -31,11 +32,11 @@ void QtHost::PlayCue(int n)
     mciExecute(command.c_str());
 }
 
-core::Button QtHost::messageBox(const std::string &text, core::Buttons buttons,
+core::Button QtHost::messageBox(const core::Message &message, core::Buttons buttons,
                                 const std::string &title)
 {
     m_board.table()->repaint();
-    QString shown = fromGameText(text);
+    QString shown = messageText(message);
     // A carriage return is a line break in a message box.
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -123,9 +124,9 @@ void QtHost::setScoreBoardVisible(bool visible)
     }
 }
 
-void QtHost::showFileWindow(const std::string &title)
+void QtHost::showFileWindow(const core::Message &title)
 {
-    m_board.files()->prepare(fromGameText(title));
+    m_board.files()->prepare(messageText(title));
 }
 
 core::FileChoice QtHost::fileWindow() const
@@ -138,7 +139,7 @@ std::unique_ptr<std::istream> QtHost::openForReading(const std::string &name, st
 {
     const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(name)));
     if (info.isDir()) {
-        error = "it is a folder";
+        error = toGameText(QCoreApplication::translate("QtHost", "it is a folder"));
         return nullptr;
     }
     auto in = std::make_unique<std::ifstream>(name, std::ios::binary);

@@ -119,7 +119,7 @@ QFont boldFont(const char *family, qreal points)
 
 Scores::Scores(QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Score board"));
+    setWindowTitle(tr("Score board"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(noIcon());
@@ -132,7 +132,7 @@ Scores::Scores(QWidget *parent) : QWidget(parent)
     setPalette(pal);
     setFont(boldFont("Times New Roman", 18));
 
-    m_Label1 = new QLabel(QString::fromLatin1(core::ScoreHeader), this);
+    m_Label1 = new QLabel(QCoreApplication::translate("Scores", core::ScoreHeader), this);
     m_Label1->setObjectName(QStringLiteral("Label1"));
     m_Label1->setTextFormat(Qt::PlainText);
     m_Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

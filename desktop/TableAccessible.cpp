@@ -3,6 +3,7 @@
 
 #include "desktop/TableView.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWindow>
@@ -56,13 +57,15 @@ public:
         case QAccessible::Name:
             switch (m_element.kind) {
             case ElementKind::Flap:
-                return QStringLiteral("Flap %1").arg(m_element.index);
+                return QCoreApplication::translate("TableAccessible", "Flap %1")
+                    .arg(m_element.index);
             case ElementKind::Die:
-                return QStringLiteral("Die %1").arg(m_element.index);
+                return QCoreApplication::translate("TableAccessible", "Die %1")
+                    .arg(m_element.index);
             case ElementKind::Tally:
-                return QStringLiteral("Commit");
+                return QCoreApplication::translate("TableAccessible", "Commit");
             default:
-                return QStringLiteral("Concede");
+                return QCoreApplication::translate("TableAccessible", "Concede");
             }
         case QAccessible::Value:
             switch (m_element.kind) {
@@ -83,19 +86,22 @@ public:
             if (m_element.kind != ElementKind::Flap)
                 return {};
             if (state.Flap[m_element.index].isLocked())
-                return QStringLiteral("locked");
-            return state.Flap[m_element.index].isUp() ? QStringLiteral("up")
-                                                      : QStringLiteral("down");
+                return QCoreApplication::translate("TableAccessible", "locked");
+            return state.Flap[m_element.index].isUp()
+                       ? QCoreApplication::translate("TableAccessible", "up")
+                       : QCoreApplication::translate("TableAccessible", "down");
         case QAccessible::Help:
             switch (m_element.kind) {
             case ElementKind::Flap:
-                return QStringLiteral("Flips the flap up or down");
+                return QCoreApplication::translate("TableAccessible", "Flips the flap up or down");
             case ElementKind::Die:
-                return QStringLiteral("Rolls the dice");
+                return QCoreApplication::translate("TableAccessible", "Rolls the dice");
             case ElementKind::Tally:
-                return QStringLiteral("Locks the flaps that are up when they add up to the roll");
+                return QCoreApplication::translate(
+                    "TableAccessible", "Locks the flaps that are up when they add up to the roll");
             default:
-                return QStringLiteral("Ends the turn with the flaps still down as the score");
+                return QCoreApplication::translate(
+                    "TableAccessible", "Ends the turn with the flaps still down as the score");
             }
         default:
             return {};
@@ -226,7 +232,7 @@ TableView *TableAccessible::table() const
 QString TableAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return QStringLiteral("Table");
+        return QCoreApplication::translate("TableAccessible", "Table");
     return QAccessibleWidget::text(t);
 }
 

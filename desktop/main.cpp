@@ -1,9 +1,11 @@
 // Starts the game: the main window, and nothing else until the player acts.
 #include "desktop/Board.h"
 #include "desktop/Sound.h"
+#include "desktop/Translations.h"
 #include "desktop/Twips.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ravolo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ravolopro.RavoloPro"));
     installFontSubstitutions();
+    installTranslation(QLocale::system(), translationsFolder());
 
     int result = 0;
     {

@@ -30,10 +30,10 @@ void FakeHost::PlayCue(int n)
     record("cue " + std::to_string(n));
 }
 
-core::Button FakeHost::messageBox(const std::string &text, core::Buttons buttonSet,
+core::Button FakeHost::messageBox(const core::Message &message, core::Buttons buttonSet,
                                   const std::string &title)
 {
-    record("box " + title + ": " + text);
+    record("box " + title + ": " + core::englishText(message));
     enabledAtBox.push_back(isEnabled);
     // A box with OK alone can only be closed with OK, and takes no answer from the queue.
     if (buttonSet == core::Buttons::Ok)
@@ -112,9 +112,9 @@ void FakeHost::setScoreBoardVisible(bool visible)
     record(visible ? "score board shown" : "score board hidden");
 }
 
-void FakeHost::showFileWindow(const std::string &title)
+void FakeHost::showFileWindow(const core::Message &title)
 {
-    record("file window " + title);
+    record("file window " + core::englishText(title));
     m_openWindow = Window::File;
 }
 

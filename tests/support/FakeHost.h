@@ -48,7 +48,7 @@ public:
     std::vector<std::string> events(std::initializer_list<std::string> prefixes) const;
 
     void PlayCue(int n) override;
-    core::Button messageBox(const std::string &text, core::Buttons buttons,
+    core::Button messageBox(const core::Message &message, core::Buttons buttons,
                             const std::string &title) override;
     void setBoardEnabled(bool enabled) override;
     bool isBoardEnabled() const override { return isEnabled; }
@@ -60,7 +60,7 @@ public:
     core::PlayerBoxes playersWindow() const override { return players; }
     void setScoreLines(const std::vector<std::string> &lines) override;
     void setScoreBoardVisible(bool visible) override;
-    void showFileWindow(const std::string &title) override;
+    void showFileWindow(const core::Message &title) override;
     core::FileChoice fileWindow() const override { return file; }
     std::unique_ptr<std::istream> openForReading(const std::string &name,
                                                  std::string &error) override;

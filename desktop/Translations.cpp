@@ -1,0 +1,49 @@
+// The player's language: the translation chosen at start, and the core's messages in it.
+#include "desktop/Translations.h"
+
+#include "desktop/Twips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+QString translationsFolder()
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    const QString built = here + QStringLiteral("/share/ravolo/translations");
+    if (QDir(built).exists())
+        return built;
+    return QDir::cleanPath(here + QStringLiteral("/../share/ravolo/translations"));
+}
+
+bool installTranslation(const QLocale &locale, const QString &folder)
+{
+    for (const QString &name : locale.uiLanguages()) {
+        const QLocale language(name);
+        // The source texts are English: an English preference ends the search.
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
+            return false;
+        auto game = std::make_unique<QTranslator>(QCoreApplication::instance());
+        if (!game->load(language, QStringLiteral("ravolo"), QStringLiteral("_"), folder))
+            continue;
+        QCoreApplication::installTranslator(game.release());
+        auto qt = std::make_unique<QTranslator>(QCoreApplication::instance());
+        if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt.release());
+        return true;
+    }
+    return false;
+}
+
+QString messageText(const core::Message &message)
+{
+    const core::MessageSource source = core::messageSource(message.id);
+    const QString pattern = QCoreApplication::translate(source.context, source.text);
+    // Filled in after the lookup, so a name or a reason is never taken for a placeholder.
+    return fromGameText(core::fillIn(toGameText(pattern), message.values));
+}

@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Files</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Load game</source>
+        <translation>Spiel laden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Chalk board</source>
+        <translation>Kreidetafel</translation>
+    </message>
+    <message>
+        <source>Tumble dice</source>
+        <translation>Würfel kullern lassen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>Match Play</source>
+        <translation>Wettkampf</translation>
+    </message>
+    <message>
+        <source>Saving and Loading</source>
+        <translation>Speichern und Laden</translation>
+    </message>
+    <message>
+        <source>The score board</source>
+        <translation>Die Punktetafel</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Ravolo Pro</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>     Oops?</source>
+        <translation>     Hoppla?</translation>
+    </message>
+    <message>
+        <source>Congratulations, You got a Ravolo!</source>
+        <translation>Glückwunsch, du hast ein Ravolo geschafft!</translation>
+    </message>
+    <message>
+        <source>%1, concedes with %2%.</source>
+        <translation>%1 gibt mit %2 % auf.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t find a match!</source>
+        <translation>Ich finde keine passende Kombination!</translation>
+    </message>
+    <message>
+        <source>Cheat mode=%1</source>
+        <translation>Schummelmodus=%1</translation>
+    </message>
+    <message>
+        <source>Save game as?</source>
+        <translation>Unter welchem Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Load a saved game?</source>
+        <translation>Gespeichertes Spiel laden?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name. Type or pick a name without &quot;*&quot; or &quot;?&quot; to save the game; nothing was saved.</source>
+        <translation>„%1“ ist kein Dateiname. Gib einen Namen ohne „*“ und „?“ ein oder wähle einen aus, um das Spiel zu speichern; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Das Spiel konnte nicht unter „%1“ gespeichert werden: %2. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name. Pick the saved game to load; nothing was loaded.</source>
+        <translation>„%1“ ist kein Dateiname. Wähle das gespeicherte Spiel aus, das geladen werden soll; es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: %2. Nothing was loaded.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden: %2. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read. Nothing was loaded.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; ends inside a player&apos;s block of eight lines. Nothing was loaded.</source>
+        <translation>Die Datei „%1“ endet mitten in den acht Zeilen eines Spielers. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (a line is longer than 1 MiB). Nothing was loaded.</source>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (eine Zeile ist länger als 1 MiB). Es wurde nichts geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>Gfile</name>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened.</source>
+        <translation>Der Ordner %1 lässt sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>Gplayer</name>
+    <message>
+        <source>Select players</source>
+        <translation>Spieler wählen</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>vs PC</source>
+        <translation>gg. PC</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
+        <translation>Versuche, die Würfe der Würfel zu treffen, indem du die nummerierten Klappen hochklappst.<byte value="xd"/><byte value="xd"/>Würfelst du zum Beispiel eine 5, kannst du die Klappen 4 und 1, 3 und 2 oder einfach die 5 hochklappen.<byte value="xd"/><byte value="xd"/>Würfle und klappe weiter, bis alle Klappen oben sind. Das ist ein Ravolo!<byte value="xd"/><byte value="xd"/>Passt keine Kombination mehr, klicke auf Aufgeben (%). Die Summe der Klappen, die noch unten sind, ist deine Punktzahl. Die niedrigste Punktzahl oder die meisten Ravolos gewinnen!<byte value="xd"/><byte value="xd"/>Klicke auf die Würfel oder ziehe sie auf den Tisch, um zu würfeln.<byte value="xd"/><byte value="xd"/>Klicke auf eine Klappe, um sie hoch- oder herunterzuklappen.<byte value="xd"/><byte value="xd"/>Wenn du fertig bist, klicke auf die Zahl neben der Raute (#) – deine Punkte.<byte value="xd"/><byte value="xd"/>Zum Aufgeben klicke auf die Zahl neben dem Prozentzeichen (%) – dein Schnitt.</translation>
+    </message>
+    <message>
+        <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
+        <translation>Um gegen andere zu spielen, wähle im Menü „Datei“ den Eintrag „Neues Spiel“.<byte value="xd"/><byte value="xd"/>Gib die Namen von bis zu 4 Spielern ein, oder kreuze das Kästchen an, um gegen den Computer zu spielen.<byte value="xd"/><byte value="xd"/>Tipp! Jeder Spielername, der mit einem Sternchen (*) beginnt, gehört einem Computerspieler – so sind atemberaubende Duelle PC gegen PC möglich!</translation>
+    </message>
+    <message>
+        <source>To save the current game select Save Game from the Files menu. The default extension for saved game files is *.SAV<byte value="xd"/><byte value="xd"/>To continue a previous game, select Load Game from the Files menu.<byte value="xd"/><byte value="xd"/>New game resets the board and all scores.</source>
+        <translation>Um das laufende Spiel zu speichern, wähle im Menü „Datei“ den Eintrag „Spiel speichern“. Gespeicherte Spiele tragen standardmäßig die Endung *.SAV<byte value="xd"/><byte value="xd"/>Um ein früheres Spiel fortzusetzen, wähle im Menü „Datei“ den Eintrag „Spiel laden“.<byte value="xd"/><byte value="xd"/>„Neues Spiel“ setzt den Tisch und alle Punktestände zurück.</translation>
+    </message>
+    <message>
+        <source>To view the scores, select Score Board from the Options menu.</source>
+        <translation>Um die Punktestände zu sehen, wähle im Menü „Optionen“ den Eintrag „Kreidetafel“.</translation>
+    </message>
+    <message>
+        <source>Selecting Tumble from the Options menu allows the dice to roll in random directions.</source>
+        <translation>Mit „Würfel kullern lassen“ im Menü „Optionen“ rollen die Würfel in zufällige Richtungen.</translation>
+    </message>
+    <message>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search \Windows\Media\ and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation>Ravolo kann Klangeffekte abspielen.<byte value="xd"/><byte value="xd"/>Standardmäßig sucht Ravolo in \Windows\Media\ und spielt die mitgelieferten Dateien (RAVOLOx.WAV) ab.<byte value="xd"/><byte value="xd"/>Du kannst sie ersetzen, indem du RAVOLOx.WAV einfach mit deinen eigenen WAV-Dateien überschreibst.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>   Ravolo Pro v1.2002.<byte value="xd"/>                       Brought to you by<byte value="xd"/>                   the Ravolo Pro developers</source>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>                        Präsentiert von<byte value="xd"/>                den Entwicklern von Ravolo Pro</translation>
+    </message>
+</context>
+<context>
+    <name>QtHost</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>Scores</name>
+    <message>
+        <source>    Player     Rounds    Score    Average    Ravolos</source>
+        <translation>    Spieler    Runden    Punkte    Schnitt    Ravolos</translation>
+    </message>
+    <message>
+        <source>Score board</source>
+        <translation>Punktetafel</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Flap %1</source>
+        <translation>Klappe %1</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Concede</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>Flips the flap up or down</source>
+        <translation>Klappt die Klappe hoch oder herunter</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Würfelt mit beiden Würfeln</translation>
+    </message>
+    <message>
+        <source>Locks the flaps that are up when they add up to the roll</source>
+        <translation>Sperrt die hochgeklappten Klappen, wenn ihre Summe dem Wurf entspricht</translation>
+    </message>
+    <message>
+        <source>Ends the turn with the flaps still down as the score</source>
+        <translation>Beendet den Zug; die Klappen, die noch unten sind, zählen als Punkte</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+</context>
+</TS>
