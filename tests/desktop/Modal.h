@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,8 @@ struct SeenBox
     QString title;
     QString text;
     bool isBoardEnabled = true;
+    /// The captions of its buttons, left to right as the box lays them out.
+    QStringList buttons;
 };
 
 /// Answers every message box that opens while it lives: OK, unless `answers` says otherwise
@@ -41,7 +44,10 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
             return;
-        seen.push_back({box->windowTitle(), box->text(), m_board->isEnabled()});
+        QStringList captions;
+        for (QAbstractButton *button : box->buttons())
+            captions << button->text();
+        seen.push_back({box->windowTitle(), box->text(), m_board->isEnabled(), captions});
         QMessageBox::StandardButton answer = QMessageBox::Ok;
         if (m_next < m_answers.size())
             answer = m_answers[m_next++];
