@@ -13,12 +13,18 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <clocale>
+#include <cstring>
 
 class LanguageTest : public QObject
 {
@@ -186,6 +192,53 @@ private slots:
             return QStringLiteral("(no such control)");
         };
         QCOMPARE(shown(), caption);
+    }
+
+    // Qt sets the C library's locale from the environment; a German one writes "61,5" where a
+    // locale-bound number format is used. The file and the readout must not follow it.
+    void savedGameAndReadoutAreTheSame()
+    {
+        if (m_isGerman)
+            QVERIFY2(std::strncmp(std::setlocale(LC_NUMERIC, nullptr), "de_DE", 5) == 0,
+                     "the C library has no German locale: run scripts/setup");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Board board;
+        board.host().setTumblePause(0);
+        board.host().setRandomSource([] { return 0.5; });
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        // As a load leaves them: texts, one of them a fraction.
+        core::State &state = board.state();
+        state.Players(1, core::Row::Name) = core::Cell::fromText("Rookie");
+        state.Players(1, core::Row::Rnd) = core::Cell::fromText("1");
+        state.Players(1, core::Row::Tot) = core::Cell::fromText("16.5");
+        state.Players(1, core::Row::Avg) = core::Cell::fromText("16");
+        state.Players(1, core::Row::Nogs) = core::Cell::fromText("0");
+        state.maxP = core::Cell::fromNumber(1);
+        TableView *table = board.table();
+        QTest::mouseClick(table, Qt::LeftButton, {}, table->dieRect(1).center());
+        {
+            BoxAnswerer boxes(&board);
+            QTest::mouseClick(table, Qt::LeftButton, {}, table->conceedRect().center());
+            QCOMPARE(boxes.seen.size(), std::size_t(1));
+        }
+        board.game().AllStat();
+        QCOMPARE(QString::fromStdString(state.AllStat.caption),
+                 QStringLiteral("--Pass=1--maxP=1--Name=Rookie--Die=8--Up=0--Score= 0--Rnd=2"
+                                "--Tot=61.5--Avg=30--Nogs=0"));
+
+        const QString path = dir.filePath(QStringLiteral("game.sav"));
+        Gfile *files = board.files();
+        WindowAction save(files, &board, [files, path] {
+            files->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(path);
+            files->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        });
+        board.menuItem(QStringLiteral("GameSave"))->trigger();
+        QVERIFY(save.ran);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Rookie\r\n\r\n\r\n\r\n2\r\n61.5\r\n30\r\n0\r\n"));
     }
 
     void fileWindowTitle()
