@@ -37,7 +37,7 @@ has() {
 }
 has "^-rwxr-xr-x .* \./usr/bin/ravolo\$" || fail "no executable /usr/bin/ravolo"
 for path in "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$app_id.svg"; do
+    "share/icons/hicolor/scalable/apps/$app_id.svg" "share/ravolo/translations/ravolo_de.qm"; do
     has " \./usr/$path\$" || fail "no /usr/$path"
 done
 for size in $icon_sizes; do
