@@ -18,10 +18,10 @@ struct PlayerBoxes
     bool isCancelled = false;
 };
 
-/// The names of the new game's players 1 to maxP: every box whose text is longer than one
-/// character, in box order, stored as typed (box 4 is read even while disabled). With
-/// "vs PC" ticked, the last name taken gets a "*" in front, even when it has one already;
-/// with no name taken, no "*" is put anywhere.
+/// The names of the new game's players 1 to maxP: every box whose UTF-8 text is longer than
+/// one character (code point), in box order, stored as typed (box 4 is read even while disabled).
+/// With "vs PC" ticked, the last name taken gets a "*" in front, even when it has one already; with
+/// no name taken, no "*" is put anywhere.
 std::vector<std::string> takeNames(const PlayerBoxes &boxes);
 
 } // namespace core
