@@ -45,6 +45,43 @@ double bringBackTop(double top)
     return (top < TumbleTopMin || top > TumbleTopMax) ? TumbleTopMin : top;
 }
 
+bool isInTumbleArea(double left, double top)
+{
+    return left >= TumbleLeftMin && left <= TumbleLeftMax && top >= TumbleTopMin &&
+           top <= TumbleTopMax;
+}
+
+/// Moves die 2, drawn over die 1, off it by the smallest shift along one axis that keeps it
+/// in the tumble area; beside die 1 rather than below or above it when the shifts are equal.
+void keepApart(const DieState &die1, DieState &die2)
+{
+    if (std::abs(die2.left - die1.left) >= DieSize || std::abs(die2.top - die1.top) >= DieSize)
+        return;
+    const double right = die1.left + DieSize - die2.left;
+    const double left = die1.left - DieSize - die2.left;
+    const double down = die1.top + DieSize - die2.top;
+    const double up = die1.top - DieSize - die2.top;
+    const struct
+    {
+        double dx, dy;
+    } shifts[] = {{right, 0}, {left, 0}, {0, down}, {0, up}};
+    double best = -1;
+    double bestDx = 0;
+    double bestDy = 0;
+    for (const auto &shift : shifts) {
+        const double length = std::abs(shift.dx) + std::abs(shift.dy);
+        if ((best < 0 || length < best) &&
+            isInTumbleArea(die2.left + shift.dx, die2.top + shift.dy)) {
+            best = length;
+            bestDx = shift.dx;
+            bestDy = shift.dy;
+        }
+    }
+    // The area is far wider than two dice, so a shift to one side always fits.
+    die2.left += bestDx;
+    die2.top += bestDy;
+}
+
 MessageId loadErrorMessage(LoadError reason)
 {
     switch (reason) {
@@ -192,6 +229,9 @@ void Game::DieTumble()
         die1.top = bringBackTop(die1.top);
         die2.left = bringBackLeft(die2.left);
         die2.top = bringBackTop(die2.top);
+        // Both faces stay readable where the last frame leaves the dice to rest.
+        if (i == 4)
+            keepApart(die1, die2);
         m_host.showTumbleFrame();
     }
 }

@@ -21,6 +21,8 @@ constexpr double Die1HomeLeft = 2280;
 constexpr double Die1HomeTop = 1200;
 constexpr double Die2HomeLeft = 2400;
 constexpr double Die2HomeTop = 1440;
+/// Width and height of a die picture, in twips.
+constexpr double DieSize = 270;
 
 struct FlapState
 {

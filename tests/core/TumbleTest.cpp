@@ -68,12 +68,12 @@ TEST_F(Tumble, MovesAndBringsTheDiceBack)
          {1, 2, 1, 2},
          {2000, 1300, 2252, 1692}},
         {"four moves to the left", 2000, 1300, 1440, {1, 1, 1, 1}, {1360, 1300, 1612, 1692}},
-        {"die 2 from 1692 starts at 1944 and lands on 1200",
+        {"die 2 from 1692 starts at 1944, lands on 1200 and rests 18 clear of die 1",
          2000,
          1300,
          1692,
          {1, 2, 1, 2},
-         {2000, 1300, 2252, 1200}},
+         {2000, 1300, 2270, 1200}},
         {"up and down: die 1 leaves at the top, die 2 at the bottom",
          2000,
          1300,
@@ -118,6 +118,21 @@ TEST_F(Tumble, MovesAndBringsTheDiceBack)
          1440,
          {3, 1, 2, 1},
          {1840, 1740, 2092, 1200}},
+        // Dice that would rest one over the other: die 2 takes the smallest shift that
+        // clears die 1 and keeps it in the area.
+        {"both pulled back to 500 / 1200: die 2 goes beside die 1",
+         4200,
+         1200,
+         1692,
+         {2, 1, 1, 1},
+         {500, 1200, 770, 1200}},
+        {"at the right edge die 2 goes below, the smaller shift that fits",
+         4048,
+         1300,
+         1692,
+         {1, 2, 1, 2},
+         {4048, 1300, 4300, 1570}},
+        {"dice just touching stay", 2000, 1300, 1318, {1, 2, 1, 2}, {2000, 1300, 2252, 1570}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -133,7 +148,7 @@ TEST_F(Tumble, MovesAndBringsTheDiceBack)
     }
 }
 
-/// Records the two dice's pictures each time a frame is shown.
+/// Records the two dice's pictures and visibility each time a frame is shown.
 class FrameHost : public FakeHost
 {
 public:
@@ -141,8 +156,10 @@ public:
     void showTumbleFrame() override
     {
         shown.emplace_back(m_state.Die[1].picture, m_state.Die[2].picture);
+        visible.emplace_back(m_state.Die[1].visible, m_state.Die[2].visible);
     }
     std::vector<std::pair<DiePicture, DiePicture>> shown;
+    std::vector<std::pair<bool, bool>> visible;
 
 private:
     const core::State &m_state;
@@ -164,6 +181,20 @@ TEST_F(Tumble, ShowsTheTurningPicturesFrameByFrame)
     EXPECT_EQ(frames.shown, expected);
     EXPECT_EQ(state.Die[1].picture, (DiePicture{DieBank::R, 5}));
     EXPECT_EQ(state.Die[2].picture, (DiePicture{DieBank::R, 4}));
+    EXPECT_TRUE(state.Die[1].visible && state.Die[2].visible);
+}
+
+TEST_F(Tumble, ShowsTheDiceThatAPressHid)
+{
+    dropPoint(2000, 1300);
+    FrameHost frames(state);
+    frames.randoms = {towards(1), towards(2), towards(3), towards(2)};
+    core::Game watched(state, frames);
+    watched.diePress();
+    ASSERT_FALSE(state.Die[1].visible || state.Die[2].visible);
+    watched.DieTumble();
+    const std::vector<std::pair<bool, bool>> bothVisible(4, {true, true});
+    EXPECT_EQ(frames.visible, bothVisible);
     EXPECT_TRUE(state.Die[1].visible && state.Die[2].visible);
 }
 
@@ -193,7 +224,8 @@ TEST_F(Tumble, ARollTumblesTwiceThenDrawsTheDice)
     EXPECT_EQ(state.Die2Value.value(), 3);
     // The second tumble starts die 1 on the drop point again and die 2 252 lower than the
     // first tumble left it (1692): 1944, out of the area, so 1200 after its first frame.
-    EXPECT_EQ(place(), (Place{2640, 1300, 2892, 1200}));
+    // It rests there 18 twips clear of die 1, which it would overlap at 2892.
+    EXPECT_EQ(place(), (Place{2640, 1300, 2910, 1200}));
     EXPECT_EQ(state.Die[1].picture, (DiePicture{DieBank::S, 6}));
     EXPECT_EQ(state.Die[2].picture, (DiePicture{DieBank::S, 3}));
 }
