@@ -129,6 +129,15 @@ bool isFileName(const std::string &name)
     return !name.empty() && name.find_first_of("*?") == std::string::npos;
 }
 
+std::string chosenPath(const FileChoice &choice)
+{
+    if (choice.folder.empty() || choice.name.find('/') != std::string::npos)
+        return choice.name;
+    if (choice.folder.back() == '/')
+        return choice.folder + choice.name;
+    return choice.folder + "/" + choice.name;
+}
+
 Game::Game(State &state, Host &host) : m_state(state), m_host(host) {}
 
 void Game::diePress()
@@ -475,9 +484,10 @@ void Game::GameSave()
         message(MessageId::NotAFileToSave, {choice.name});
         return;
     }
+    const std::string path = chosenPath(choice);
     std::string error;
-    if (!m_host.writeFile(choice.name, saveFileText(m_state.Players, playerCount()), error))
-        message(MessageId::SaveFailed, {choice.name, error});
+    if (!m_host.writeFile(path, saveFileText(m_state.Players, playerCount()), error))
+        message(MessageId::SaveFailed, {path, error});
 }
 
 void Game::GameLoad()
@@ -489,16 +499,17 @@ void Game::GameLoad()
         message(MessageId::NotAFileToLoad, {choice.name});
         return;
     }
+    const std::string path = chosenPath(choice);
     std::string error;
-    const auto in = m_host.openForReading(choice.name, error);
+    const auto in = m_host.openForReading(path, error);
     if (!in) {
-        message(MessageId::OpenFailed, {choice.name, error});
+        message(MessageId::OpenFailed, {path, error});
         return;
     }
     // The whole file is read and checked before the game in play is replaced.
     LoadResult result = readSaveFile(*in);
     if (!result.isOk) {
-        message(loadErrorMessage(result.reason), {choice.name});
+        message(loadErrorMessage(result.reason), {path});
         return;
     }
     m_state.Players = std::move(result.players);

@@ -19,6 +19,10 @@ bool isInTableZone(double x, double y);
 /// A name that can be given to a file: not empty and free of the wildcards "*" and "?".
 bool isFileName(const std::string &name);
 
+/// The file that a choice names: a bare name lies in the folder the file window showed; a
+/// name with a folder in it is taken as typed. No extension is added.
+std::string chosenPath(const FileChoice &choice);
+
 class Game
 {
 public:

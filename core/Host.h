@@ -26,6 +26,8 @@ struct FileChoice
     std::string tag;
     /// The name box's text.
     std::string name;
+    /// The folder that the folder list shows.
+    std::string folder;
 };
 
 class Host

@@ -132,7 +132,7 @@ void QtHost::showFileWindow(const core::Message &title)
 core::FileChoice QtHost::fileWindow() const
 {
     Gfile *files = m_board.files();
-    return {toGameText(files->tag()), toGameText(files->name())};
+    return {toGameText(files->tag()), toGameText(files->name()), toGameText(files->folder())};
 }
 
 std::unique_ptr<std::istream> QtHost::openForReading(const std::string &name, std::string &error)

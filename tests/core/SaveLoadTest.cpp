@@ -34,7 +34,7 @@ protected:
 
 TEST_F(SaveLoad, SaveWritesEightLinesAPlayer)
 {
-    host.file = {"OK", "/games/match.sav"};
+    host.file = {"OK", "/games/match.sav", ""};
     game.GameSave();
     EXPECT_EQ(host.log, (std::vector<std::string>{"board disabled", "file window Save game as?",
                                                   "board enabled", "write /games/match.sav"}));
@@ -77,9 +77,36 @@ TEST_F(SaveLoad, ALoadedFigureCountsInTheNextConcession)
     EXPECT_EQ(state.Players(1, Row::Tot).text(), "86");
 }
 
+TEST_F(SaveLoad, ABareNameLiesInTheFolderTheWindowShows)
+{
+    const struct
+    {
+        const char *name;
+        std::string folder, typed, path;
+    } rows[] = {
+        {"bare name", "/home/ann/games", "h1.sav", "/home/ann/games/h1.sav"},
+        {"bare name in the root folder", "/", "h1.sav", "/h1.sav"},
+        {"no extension is added", "/home/ann/games", "h1", "/home/ann/games/h1"},
+        {"a full path stays as typed", "/home/ann/games", "/tmp/h1.sav", "/tmp/h1.sav"},
+        {"a relative folder stays as typed", "/home/ann/games", "old/h1.sav", "old/h1.sav"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        host.files.clear();
+        host.file = {"OK", row.typed, row.folder};
+        game.GameSave();
+        EXPECT_EQ(host.events({"write"}).back(), "write " + row.path);
+        EXPECT_EQ(host.files.count(row.path), 1U);
+        state.Players.clear();
+        game.GameLoad();
+        EXPECT_EQ(host.events({"open"}).back(), "open " + row.path);
+        EXPECT_EQ(state.Players(2, Row::Name).text(), "*Dibo");
+    }
+}
+
 TEST_F(SaveLoad, CancelChangesNothing)
 {
-    host.file = {"Cancel", "game.sav"};
+    host.file = {"Cancel", "game.sav", ""};
     host.files["game.sav"] = "Other\n\n\n\n\n\n\n\n";
     const core::Players before = state.Players;
     game.GameSave();
@@ -129,7 +156,7 @@ TEST_F(SaveLoad, FailuresAreReportedAndChangeNothing)
         host.files.clear();
         if (row.contents != "-")
             host.files[row.fileName] = row.contents;
-        host.file = {"OK", row.fileName};
+        host.file = {"OK", row.fileName, ""};
         host.openError = row.openError;
         host.writeError = row.writeError;
         const core::Players before = state.Players;

@@ -93,6 +93,8 @@ private slots:
     void loadReplacesOnlyThePlayers();
     void loadedComputerPlayerStillPlays();
     void windowIsFoundAsLeftBetweenSaveAndLoad();
+    void aBareNameLiesInTheShownFolder_data();
+    void aBareNameLiesInTheShownFolder();
     void cancelOrCloseChangesNothing_data();
     void cancelOrCloseChangesNothing();
     void failedSave_data();
@@ -306,6 +308,57 @@ void SaveLoadWindowTest::windowIsFoundAsLeftBetweenSaveAndLoad()
              QStringList({"Rookie\t3 - 41 - 13 - 0 - ", "*Dibo\t3 - 30 - 10 - 1 - "}));
     QCOMPARE(state().Players(2, core::Row::Nogs).text(), std::string("1"));
     QVERIFY(state().Players(2, core::Row::Nogs).isText());
+}
+
+void SaveLoadWindowTest::aBareNameLiesInTheShownFolder_data()
+{
+    // Typed while the folder list shows one folder and the program works in another.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("inShownFolder");
+    QTest::newRow("a bare name") << "h1.sav" << true;
+    QTest::newRow("a bare name, no extension added") << "h1" << true;
+    QTest::newRow("a name with a folder, as typed") << "sub/h1.sav" << false;
+}
+
+void SaveLoadWindowTest::aBareNameLiesInTheShownFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, inShownFolder);
+    const QString shown = path(QStringLiteral("shown"));
+    const QString working = path(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(shown + QStringLiteral("/sub")));
+    QVERIFY(QDir().mkpath(working + QStringLiteral("/sub")));
+    const QString startedIn = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(startedIn); });
+    const QString expected = QDir(inShownFolder ? shown : working).filePath(typed);
+    const QString elsewhere = QDir(inShownFolder ? working : shown).filePath(typed);
+
+    setExampleGame();
+    BoxAnswerer boxes(m_board.get());
+    QVERIFY(runWithFileWindow("GameSave", QStringLiteral("Save game as?"), [&] {
+        files()->setFolder(shown);
+        typeName(typed);
+        clickOk();
+    }));
+    QCOMPARE(boxes.seen.size(), std::size_t(0));
+    QCOMPARE(contents(expected), ExampleBytes);
+    QVERIFY(!QFileInfo::exists(elsewhere));
+
+    // Opened again on the same folder, the window lists the file and loads it by that name.
+    state().Players.clear();
+    state().maxP = number(0);
+    QStringList listed;
+    QVERIFY(runWithFileWindow("GameLoad", QStringLiteral("Load a saved game?"), [&] {
+        listed = files()->files();
+        typeName(typed);
+        clickOk();
+    }));
+    QCOMPARE(boxes.seen.size(), std::size_t(0));
+    if (typed == QStringLiteral("h1.sav"))
+        QCOMPARE(listed, QStringList({typed}));
+    QCOMPARE(state().maxP.value(), 2.0);
+    QCOMPARE(state().Players(2, core::Row::Name).text(), std::string("*Dibo"));
 }
 
 void SaveLoadWindowTest::cancelOrCloseChangesNothing_data()

@@ -31,7 +31,7 @@ public:
     std::function<void(core::PlayerBoxes &)> onPlayersWindow;
 
     /// What the file window holds when the user closes it.
-    core::FileChoice file{"OK", "game.sav"};
+    core::FileChoice file{"OK", "game.sav", ""};
     /// The file system: names and their bytes.
     std::map<std::string, std::string> files;
     /// When set, opening or writing fails with this reason.
