@@ -224,6 +224,8 @@ void TableView::mousePressEvent(QMouseEvent *event)
         return;
     if (element->kind == ElementKind::Die) {
         m_game.diePress();
+        m_pressPos = pos;
+        m_hasMoved = false;
         if (m_state.isDragging)
             setCursor(dragCursor());
         commandDone();
@@ -237,6 +239,8 @@ void TableView::mouseMoveEvent(QMouseEvent *event)
     if (!m_state.isDragging)
         return;
     const QPoint pos = event->position().toPoint();
+    if (pos != m_pressPos)
+        m_hasMoved = true;
     // Over a label, or outside the window, no report reaches the game.
     if (!isOverSurface(pos))
         return;
@@ -251,7 +255,11 @@ void TableView::mouseReleaseEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     if (m_state.isDragging) {
         endDrag();
-        if (isOverSurface(pos)) {
+        if (!m_hasMoved && pos == m_pressPos) {
+            // A click rolls wherever on the die it was, even on a part that lies below the
+            // table zone or over the rail.
+            m_game.drop(pixelsToTwips(pos.x()), pixelsToTwips(pos.y()));
+        } else if (isOverSurface(pos)) {
             // The release point is reported like any other before the drop, so a drop
             // never lands outside the table zone.
             m_game.dragOver(pixelsToTwips(pos.x()), pixelsToTwips(pos.y()));

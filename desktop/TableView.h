@@ -64,4 +64,7 @@ private:
     QFont m_windowFont;
     QFont m_numberFont;
     std::optional<Element> m_pressedLabel;
+    /// Where the die press of the drag under way was, and whether the pointer left it since.
+    QPoint m_pressPos;
+    bool m_hasMoved = false;
 };

@@ -129,6 +129,44 @@ private slots:
         QVERIFY(!state().Die[1].enabled);
     }
 
+    void clickAnywhereOnADieRolls_data()
+    {
+        // Where die d rests, and the point of it clicked, in pixels from its top-left corner.
+        QTest::addColumn<int>("d");
+        QTest::addColumn<QPointF>("place");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("die 1, lower part below the table zone")
+            << 1 << QPointF(3000, 1800) << QPoint(9, 15);
+        QTest::newRow("die 1, middle of a die resting low")
+            << 1 << QPointF(3000, 1800) << QPoint(9, 9);
+        QTest::newRow("die 1, bottom edge over the rail")
+            << 1 << QPointF(3000, 1800) << QPoint(9, 17);
+        QTest::newRow("die 2, lower part below the table zone")
+            << 2 << QPointF(1000, 1800) << QPoint(3, 16);
+        QTest::newRow("die 1, right part beyond the table zone")
+            << 1 << QPointF(4300, 1500) << QPoint(16, 9);
+    }
+    void clickAnywhereOnADieRolls()
+    {
+        QFETCH(int, d);
+        QFETCH(QPointF, place);
+        QFETCH(QPoint, offset);
+        state().Die[d].left = place.x();
+        state().Die[d].top = place.y();
+        const QPoint at = table()->dieRect(d).topLeft() + offset;
+        QVERIFY(table()->dieRect(d).contains(at));
+        QVERIFY(!core::isInTableZone(pixelsToTwips(at.x()), pixelsToTwips(at.y())));
+        QTest::mouseClick(table(), Qt::LeftButton, {}, at);
+        QVERIFY(!state().isDragging);
+        QVERIFY(state().DiceTotal.value() >= 2);
+        QVERIFY(state().Flap[1].enabled);
+        QVERIFY(!state().Die[1].enabled && !state().Die[2].enabled);
+        // The tumble is off: the dice show the roll where they lay, not at home.
+        QVERIFY(state().Die[1].visible && state().Die[2].visible);
+        QCOMPARE(state().Die[d].left, place.x());
+        QCOMPARE(state().Die[d].top, place.y());
+    }
+
     void pressMoveAndReleaseRolls()
     {
         QTest::mousePress(table(), Qt::LeftButton, {}, dieCentre(1));
