@@ -129,6 +129,103 @@ TEST_F(ComputerTurn, FlipsTheChosenFlapsInTheirOrder)
     EXPECT_EQ(state.Players(1, Row::Tot).text(), "9"); // 45 - (24 + 12)
 }
 
+/// Notes the flaps at each cue and the readout line at each cue and box.
+class WatchingHost : public FakeHost
+{
+public:
+    explicit WatchingHost(const core::State &state) : m_state(state) {}
+    void PlayCue(int n) override
+    {
+        watched.push_back("cue " + std::to_string(n) + " " + flapsOf(m_state));
+        readouts.emplace_back("cue " + std::to_string(n), m_state.AllStat.caption);
+        FakeHost::PlayCue(n);
+    }
+    core::Button messageBox(const core::Message &message, core::Buttons buttonSet,
+                            const std::string &title) override
+    {
+        readouts.emplace_back("box " + core::englishText(message), m_state.AllStat.caption);
+        return FakeHost::messageBox(message, buttonSet, title);
+    }
+    std::vector<std::string> watched;
+    std::vector<std::pair<std::string, std::string>> readouts;
+
+private:
+    const core::State &m_state;
+};
+
+TEST(ComputerFlips, ChosenFlapsLargestFirstOneAtEachCue)
+{
+    // Each flap cue sounds before its flip: the flaps as they stand at the first roll's
+    // cues 3 and its cue 5. The rolls of 1 and 1 that follow end the turn.
+    const struct
+    {
+        const char *name;
+        std::string flaps;
+        std::vector<int> dice;
+        std::vector<std::string> watched;
+    } rows[] = {
+        {"12 with 9, 8, 7 locked: 6, 5, then 1",
+         "......LLL",
+         {6, 6, 1, 1},
+         {"cue 3 ......LLL", "cue 3 .....uLLL", "cue 3 ....uuLLL", "cue 5 u...uuLLL"}},
+        {"10 on a fresh board: 9, then 1",
+         ".........",
+         {4, 6, 1, 1, 1, 1},
+         {"cue 3 .........", "cue 3 ........u", "cue 5 u.......u"}},
+        {"12 with 5, 4, 3 free: 5, 4, then 3",
+         "LL...LLLL",
+         {6, 6, 1, 1},
+         {"cue 3 LL...LLLL", "cue 3 LL..uLLLL", "cue 3 LL.uuLLLL", "cue 5 LLuuuLLLL"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        core::State state;
+        WatchingHost host(state);
+        core::Game game(state, host);
+        state.Players(1, Row::Name) = Cell::fromText("*Dibo");
+        state.maxP = Cell::fromNumber(1);
+        setFlaps(state, row.flaps);
+        for (int face : row.dice)
+            host.randoms.push_back(rollFor(face));
+        game.PcPlay();
+        EXPECT_TRUE(host.randoms.empty()) << "the turn took every roll";
+        ASSERT_GE(host.watched.size(), row.watched.size());
+        host.watched.resize(row.watched.size());
+        EXPECT_EQ(host.watched, row.watched);
+    }
+}
+
+TEST(ComputerReadout, RefreshedAfterEachRollAndBeforeTheNoMatchMessage)
+{
+    core::State state;
+    WatchingHost host(state);
+    core::Game game(state, host);
+    state.Players(1, Row::Name) = Cell::fromText("*Dibo");
+    state.Players(2, Row::Name) = Cell::fromText("Me");
+    state.maxP = Cell::fromNumber(2);
+    game.ResetBoard();
+    // 9 flips 9, 2 flips 2, 3 flips 3, and the second 2 finds flap 2 locked.
+    host.randoms = {rollFor(4), rollFor(5), rollFor(1), rollFor(1),
+                    rollFor(1), rollFor(2), rollFor(1), rollFor(1)};
+    game.PcPlay();
+    auto readout = [](const char *die, const char *score) {
+        return std::string("--Pass=1--maxP=2--Name=*Dibo--Die=") + die + "--Up=0--Score= " + score +
+               "--Rnd=--Tot=--Avg=--Nogs=";
+    };
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"cue 3", readout("9", "0")},
+        {"cue 5", readout("9", "0")},
+        {"cue 3", readout("2", "9")},
+        {"cue 5", readout("2", "9")},
+        {"cue 3", readout("3", "11")},
+        {"cue 5", readout("3", "11")},
+        {"box I can't find a match!", readout("2", "14")},
+    };
+    ASSERT_GE(host.readouts.size(), expected.size());
+    host.readouts.resize(expected.size());
+    EXPECT_EQ(host.readouts, expected);
+}
+
 TEST_F(ComputerTurn, ARavoloIsCountedQuietlyAndTheNextRollEndsTheTurn)
 {
     players({"*Dibo", "Me"});

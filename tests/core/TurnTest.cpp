@@ -425,6 +425,102 @@ TEST_F(Turn, ReadyAfterAConcessionTheRailNumbersStillAnswer)
     EXPECT_EQ(host.events({"box"}).back(), "box Ravolo Pro: Rookie, concedes with 0%.");
 }
 
+TEST(RoundNogs, ARavoloIsNotCreditedToTheNextPlayer)
+{
+    const struct
+    {
+        const char *name;
+        std::string first;
+        int cheatMode;
+    } rows[] = {
+        {"after a human's Ravolo", "Me", 0},
+        {"after a human's Ravolo in cheat mode", "Me", 1},
+        {"after a computer's Ravolo", "*Pc", 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        core::State state;
+        FakeHost host;
+        core::Game game(state, host);
+        state.Players(1, Row::Name) = Cell::fromText(row.first);
+        state.Players(2, Row::Name) = Cell::fromText("Next");
+        state.maxP = Cell::fromNumber(2);
+        state.CheatMode = row.cheatMode;
+        setFlaps(state, "LLLLLLLL.");
+        if (core::isComputerName(row.first)) {
+            host.randoms = {rollFor(4), rollFor(5), rollFor(3), rollFor(3)};
+            game.PcPlay();
+        } else {
+            host.randoms = {rollFor(4), rollFor(5)};
+            game.diePress();
+            game.drop(2000, 1500);
+            game.Flap(9);
+            game.Tally();
+        }
+        ASSERT_EQ(state.Players(1, Row::Nogs).text(), "1");
+        ASSERT_EQ(state.Pass.value(), 2);
+        game.Conceed();
+        EXPECT_EQ(state.Players(2, Row::Nogs).text(), "0");
+    }
+}
+
+/// Logs each draw of the random source and each reseed, in order.
+class DrawLog : public FakeHost
+{
+public:
+    std::vector<std::string> order;
+    double random() override
+    {
+        order.push_back("draw");
+        return FakeHost::random();
+    }
+    void reseed() override
+    {
+        order.push_back("reseed");
+        FakeHost::reseed();
+    }
+};
+
+TEST(Roll, ReseedsBeforeItDrawsTheTwoDice)
+{
+    const std::vector<std::string> tumble(4, "draw");
+    auto then = [](std::vector<std::string> a, const std::vector<std::string> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<std::string> dice{"reseed", "draw", "draw"};
+    const struct
+    {
+        const char *name;
+        bool isComputer;
+        bool tumbles;
+        std::vector<std::string> order;
+    } rows[] = {
+        {"a drop, tumble off", false, false, dice},
+        {"a drop, tumble on: two tumbles draw first", false, true,
+         then(then(tumble, tumble), dice)},
+        {"a computer roll, tumble on", true, true, then(then(tumble, tumble), dice)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        core::State state;
+        DrawLog host;
+        core::Game game(state, host);
+        state.GameDieOn = row.tumbles;
+        state.Mous[0].caption = "2000";
+        state.Mous[1].caption = "1500";
+        if (row.isComputer) {
+            state.Players(1, Row::Name) = Cell::fromText("*Pc");
+            setFlaps(state, "LLLLLLLLL");
+            game.PcPlay();
+        } else {
+            game.diePress();
+            game.drop(2000, 1500);
+        }
+        EXPECT_EQ(host.order, row.order);
+    }
+}
+
 TEST_F(Turn, ResetBoardLeavesDiceAndPlayersAlone)
 {
     roll(6, 6);
