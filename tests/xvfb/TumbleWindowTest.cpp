@@ -126,6 +126,50 @@ private slots:
         const int value = static_cast<int>(board.state().Die2Value.value());
         QCOMPARE(pixelOf(after, die2, {9, 9}), value % 2 == 1 ? Black : White);
     }
+
+    void diceDrawnBackToOnePlaceRestSideBySide()
+    {
+        Board board;
+        board.host().setTumblePause(0);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        board.menuItem(QStringLiteral("GameDieOn"))->trigger();
+        // Both tumbles: a move right takes both dice past the right edge, back to 500, and
+        // die 2's Top past the bottom, back to 1200, then three moves left; then the dice 1, 2.
+        std::vector<double> draws;
+        for (int tumble = 0; tumble < 2; ++tumble) {
+            for (int direction : {2, 1, 1, 1})
+                draws.push_back((direction - 0.5) / 3);
+        }
+        draws.push_back(0.5 / 6);
+        draws.push_back(1.5 / 6);
+        std::size_t next = 0;
+        board.host().setRandomSource([&] { return next < draws.size() ? draws[next++] : 0.0; });
+
+        TableView *table = board.table();
+        const QPoint drop(twipsToPixels(4200), twipsToPixels(1200));
+        QTest::mousePress(table, Qt::LeftButton, {}, table->dieRect(1).center());
+        QMouseEvent move(QEvent::MouseMove, drop, table->mapToGlobal(drop), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(table, &move);
+        QTest::mouseRelease(table, Qt::LeftButton, {}, drop);
+        QCOMPARE(next, draws.size());
+        QCOMPARE(board.state().Die[1].left, 500.0);
+        QCOMPARE(board.state().Die[1].top, 1200.0);
+
+        board.repaint();
+        const QImage after = screenShot();
+        const QRect die1 = dieOnScreen(board, 1);
+        const QRect die2 = dieOnScreen(board, 2);
+        QVERIFY(!die1.intersects(die2));
+        // Both faces are read whole: the 1 has its middle pip, the 2 has none.
+        for (QPoint corner : Corners) {
+            QCOMPARE(pixelOf(after, die1, corner), Black);
+            QCOMPARE(pixelOf(after, die2, corner), Black);
+        }
+        QCOMPARE(pixelOf(after, die1, {9, 9}), Black);
+        QCOMPARE(pixelOf(after, die2, {9, 9}), White);
+    }
 };
 
 QTEST_MAIN(TumbleWindowTest)
