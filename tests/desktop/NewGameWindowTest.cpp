@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -69,12 +70,20 @@ private:
     QCheckBox *vsPc() { return control<QCheckBox>(QStringLiteral("Check1")); }
     void click(const char *button) { control<QPushButton>(QString::fromLatin1(button))->click(); }
 
-    /// Replaces a box's text by typing.
+    /// Replaces a box's text by typing; a letter that no key gives comes from the input method.
     void type(QLineEdit *edit, const QString &text)
     {
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClicks(edit, QString(c));
+                continue;
+            }
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(edit, &commit);
+        }
     }
     /// Files > New game, with `action` run in the players window while it waits.
     bool newGame(const std::function<void()> &action);
@@ -151,6 +160,11 @@ void NewGameWindowTest::okStartsTheGameOfTheBoxes_data()
         << QStringList{"Al", "", "Hal", ""} << true << QStringList{"Al", "*Hal"};
     QTest::newRow("four players") << QStringList{"Ann", "Bea", "Cy", "Dee"} << true
                                   << QStringList{"Ann", "Bea", "Cy", "*Dee"};
+    // Characters, not bytes, are counted.
+    QTest::newRow("one letter of several bytes skipped")
+        << QStringList{"é", "Ö", "中", "Dibo"} << false << QStringList{"Dibo"};
+    QTest::newRow("two letters of several bytes taken")
+        << QStringList{"Öz", "中文", "", "Dibo"} << false << QStringList{"Öz", "中文", "Dibo"};
 }
 
 void NewGameWindowTest::okStartsTheGameOfTheBoxes()
