@@ -161,6 +161,30 @@ void TableView::paintLabelText(QPainter &painter, const QRect &rect, const QStri
     painter.drawText(rect, flags, text);
 }
 
+void TableView::paintRail(QPainter &painter, const QRect &place) const
+{
+    // The two ends stand at the label's edges, so "%" and "#" keep their places beside the
+    // numbers whatever the font's width; the hyphens are spread evenly between them.
+    const QString text = QString::fromLatin1(railText());
+    const QString head = text.left(3);
+    const QString tail = text.right(3);
+    const qsizetype hyphens = text.size() - head.size() - tail.size();
+    painter.setFont(m_windowFont);
+    painter.setPen(DarkYellow);
+    painter.setClipRect(place);
+    const QFontMetricsF metrics(m_windowFont, painter.device());
+    const qreal baseline = place.top() + metrics.ascent();
+    const qreal start = place.left() + metrics.horizontalAdvance(head);
+    const qreal end = place.left() + place.width() - metrics.horizontalAdvance(tail);
+    painter.drawText(QPointF(place.left(), baseline), head);
+    painter.drawText(QPointF(end, baseline), tail);
+    const qreal pitch = (end - start) / static_cast<qreal>(hyphens);
+    const QString hyphen(QLatin1Char('-'));
+    for (qsizetype i = 0; i < hyphens; ++i)
+        painter.drawText(QPointF(start + pitch * static_cast<qreal>(i), baseline), hyphen);
+    painter.setClipping(false);
+}
+
 void TableView::paintElement(QPainter &painter, const Element &element) const
 {
     const QRect place = elementRect(element);
@@ -189,11 +213,7 @@ void TableView::paintElement(QPainter &painter, const Element &element) const
         drawOutline(painter, place, WindowText);
         break;
     case ElementKind::Rail:
-        painter.setFont(m_windowFont);
-        painter.setClipRect(place);
-        paintLabelText(painter, place, QString::fromLatin1(railText()), DarkYellow,
-                       Qt::AlignLeft | Qt::AlignTop, true);
-        painter.setClipping(false);
+        paintRail(painter, place);
         break;
     case ElementKind::Tally:
     case ElementKind::Conceed: {

@@ -48,6 +48,7 @@ protected:
 
 private:
     void paintElement(QPainter &painter, const Element &element) const;
+    void paintRail(QPainter &painter, const QRect &place) const;
     QRect railNumberRect(double left, const std::string &caption) const;
     void paintLabelText(QPainter &painter, const QRect &rect, const QString &text,
                         const QColor &colour, int flags, bool isEnabled) const;
