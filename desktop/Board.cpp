@@ -31,7 +31,6 @@ Board::Board()
     m_table = new TableView(m_state, *m_game, this);
     m_table->setObjectName(QStringLiteral("table"));
     setCentralWidget(m_table);
-    setFont(m_table->windowFont());
 
     m_scores = std::make_unique<Scores>();
 
@@ -66,6 +65,9 @@ QAction *Board::menuItem(const QString &name) const
 void Board::buildMenus()
 {
     QMenuBar *bar = menuBar();
+    // The bar takes its menus' font, the desktop's, as a desktop program's bar does; the
+    // window font belongs to the table alone.
+    bar->setFont(QApplication::font("QMenu"));
     const auto addItem = [this](QMenu *menu, const char *name, const QString &caption,
                                 auto handler) {
         QAction *action = menu->addAction(caption);
