@@ -2,6 +2,7 @@
 #include "desktop/Gfile.h"
 
 #include "core/Host.h"
+#include "desktop/FlatStyle.h"
 #include "desktop/Twips.h"
 
 #include <QCloseEvent>
@@ -140,8 +141,12 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
     m_Combo1->setEditText(QStringLiteral("*.sav"));
 
     const QList<QWidget *> boxes{m_File1, m_Dir1, m_Drive1, m_Text1, m_Combo1};
-    for (QWidget *w : boxes)
+    for (QWidget *w : boxes) {
         w->setPalette(blackOnWhite(w->palette()));
+        makeFlat(w);
+    }
+    makeFlat(m_Command1);
+    makeFlat(m_Command2);
 
     QWidget::setTabOrder(m_File1, m_Dir1);
     QWidget::setTabOrder(m_Dir1, m_Drive1);

@@ -1,6 +1,7 @@
 // The players window: layout, the Clear and "vs PC" handlers, and the closing buttons.
 #include "desktop/Gplayer.h"
 
+#include "desktop/FlatStyle.h"
 #include "desktop/Twips.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindo
         m_Pname[i]->setObjectName(QStringLiteral("Pname%1").arg(i));
         m_Pname[i]->setGeometry(twipsRect(3240, i < 4 ? 480 * i : 2160, 1692, 288));
         m_Pname[i]->setMaxLength(std::numeric_limits<int>::max());
+        makeFlat(m_Pname[i]);
     }
     m_Pname[1]->setText(QStringLiteral("Rookie"));
     m_Pname[4]->setText(QStringLiteral("Dibo"));
@@ -86,8 +88,10 @@ Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindo
     m_Command3 = button(this, "Command3", tr("Cancel"), 4560);
     QPalette buttonPal = m_Command1->palette();
     buttonPal.setColor(QPalette::Button, QApplication::palette().color(QPalette::Base));
-    for (QPushButton *b : {m_Command1, m_Command2, m_Command3})
+    for (QPushButton *b : {m_Command1, m_Command2, m_Command3}) {
         b->setPalette(buttonPal);
+        makeFlat(b);
+    }
 
     m_Check1 = new QCheckBox(tr("vs PC"), this);
     m_Check1->setObjectName(QStringLiteral("Check1"));
