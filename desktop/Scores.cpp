@@ -1,7 +1,8 @@
-// The score board window, with list lines whose tab jumps to a column past the longest name.
+// The score board window, with list lines laid out in columns under the header's words.
 #include "desktop/Scores.h"
 
 #include "core/ScoreLines.h"
+#include "desktop/FlatStyle.h"
 #include "desktop/Twips.h"
 
 #include <QApplication>
@@ -15,19 +16,63 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
 
-// Paints a list line with its tabs expanded to a tab stop that the window sets.
+namespace {
+
+// A list line in pieces: the name, then each figure with the " - " that follows it.
+struct LinePieces
+{
+    QString name;
+    QStringList figures;
+};
+
+LinePieces piecesOf(const QString &line)
+{
+    LinePieces pieces;
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    pieces.name = line.left(tab);
+    if (tab < 0)
+        return pieces;
+    const QString separator = QStringLiteral(" - ");
+    qsizetype from = tab + 1;
+    while (from < line.size()) {
+        const qsizetype at = line.indexOf(separator, from);
+        const qsizetype end = at < 0 ? line.size() : at + separator.size();
+        pieces.figures.append(line.mid(from, end - from));
+        from = end;
+    }
+    return pieces;
+}
+
+} // namespace
+
+// Paints a list line as a row of a table: the tab jumps to the first figure's column, and
+// every figure starts at its own column, under its heading. A column never starts before
+// the widest entry of the column on its left has ended, so the figures stay in order when
+// a name or a figure is too wide for its heading.
 class ScoreLineDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void setTabStop(qreal distance) { m_tabStop = distance; }
+    /// `headings`: where the figures' headings start, in the list's viewport; `lines`: every
+    /// line of the list, whose widest entries move the columns.
+    void setTable(const QList<qreal> &headings, const QStringList &lines, const QFont &font)
+    {
+        m_headings = headings;
+        m_widest.clear();
+        const QFontMetricsF metrics(font);
+        m_blank = metrics.horizontalAdvance(QLatin1Char(' '));
+        for (const QString &line : lines) {
+            const LinePieces pieces = piecesOf(line);
+            widen(0, metrics.horizontalAdvance(pieces.name));
+            for (qsizetype i = 0; i < pieces.figures.size(); ++i)
+                widen(i + 1, metrics.horizontalAdvance(pieces.figures[i]));
+        }
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
@@ -43,19 +88,28 @@ public:
 
         const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget)
                                    .adjusted(textMargin(widget), 0, -textMargin(widget), 0);
-        QTextLayout layout(text, opt.font, painter->device());
-        const qreal height = lay(layout);
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (opt.state & QStyle::State_Active)
                                                ? QPalette::Normal
                                                : QPalette::Inactive;
         const QPalette::ColorRole role =
             (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        const QFontMetricsF metrics(opt.font, painter->device());
+        const qreal baseline =
+            textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent();
         painter->save();
         painter->setClipRect(textRect);
+        painter->setFont(opt.font);
         painter->setPen(opt.palette.color(group, role));
-        layout.draw(painter,
-                    QPointF(textRect.left(), textRect.top() + (textRect.height() - height) / 2));
+        const LinePieces pieces = piecesOf(text);
+        painter->drawText(QPointF(textRect.left(), baseline), pieces.name);
+        qreal pen = textRect.left() + metrics.horizontalAdvance(pieces.name);
+        const QList<qreal> starts = columns(textRect.left());
+        for (qsizetype i = 0; i < pieces.figures.size(); ++i) {
+            const qreal x = std::max(i < starts.size() ? starts[i] : pen, pen);
+            painter->drawText(QPointF(x, baseline), pieces.figures[i]);
+            pen = x + metrics.horizontalAdvance(pieces.figures[i]);
+        }
         painter->restore();
     }
 
@@ -64,11 +118,16 @@ public:
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         QSize hint = QStyledItemDelegate::sizeHint(option, index);
-        QTextLayout layout(opt.text, opt.font);
-        lay(layout);
-        const int width = static_cast<int>(std::ceil(layout.lineAt(0).naturalTextWidth())) +
-                          2 * textMargin(opt.widget);
-        hint.setWidth(width);
+        const QFontMetricsF metrics(opt.font);
+        const LinePieces pieces = piecesOf(opt.text);
+        const int margin = textMargin(opt.widget);
+        qreal pen = margin + metrics.horizontalAdvance(pieces.name);
+        const QList<qreal> starts = columns(margin);
+        for (qsizetype i = 0; i < pieces.figures.size(); ++i) {
+            pen = std::max(i < starts.size() ? starts[i] : pen, pen) +
+                  metrics.horizontalAdvance(pieces.figures[i]);
+        }
+        hint.setWidth(static_cast<int>(std::ceil(pen)) + margin);
         return hint;
     }
 
@@ -79,22 +138,31 @@ private:
         return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     }
 
-    // Lays out one unwrapped line with the tab stops; returns its height.
-    qreal lay(QTextLayout &layout) const
+    void widen(qsizetype column, qreal width)
     {
-        QTextOption textOption;
-        textOption.setWrapMode(QTextOption::NoWrap);
-        textOption.setTabStopDistance(m_tabStop);
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLeadingIncluded(true);
-        line.setPosition(QPointF(0, 0));
-        layout.endLayout();
-        return line.height();
+        if (m_widest.size() <= column)
+            m_widest.resize(column + 1, 0);
+        m_widest[column] = std::max(m_widest[column], width);
     }
 
-    qreal m_tabStop = 80;
+    // Where each figure column starts, for lines whose names start at `left`. The first
+    // column stands a blank past the widest name at least.
+    QList<qreal> columns(qreal left) const
+    {
+        QList<qreal> starts;
+        qreal pen = left + (m_widest.isEmpty() ? 0 : m_widest[0]) + m_blank;
+        for (qsizetype i = 1; i < m_widest.size(); ++i) {
+            const qreal heading = i - 1 < m_headings.size() ? m_headings[i - 1] : pen;
+            const qreal start = std::max(heading, pen);
+            starts.append(start);
+            pen = start + m_widest[i];
+        }
+        return starts;
+    }
+
+    QList<qreal> m_headings;
+    QList<qreal> m_widest;
+    qreal m_blank = 0;
 };
 
 namespace {
@@ -147,6 +215,7 @@ Scores::Scores(QWidget *parent) : QWidget(parent)
     m_List1->setGeometry(twipsRect(135, 270, 4065, 1410));
     m_List1->setFont(boldFont("Comic Sans MS", 12));
     m_List1->setSortingEnabled(false);
+    makeFlat(m_List1);
     QPalette listPal = m_List1->palette();
     listPal.setColor(QPalette::Base, bgrColor(0x00000000));
     listPal.setColor(QPalette::Text, bgrColor(0x00E0FFFF));
@@ -162,16 +231,26 @@ void Scores::setLines(const std::vector<std::string> &lines)
     for (const std::string &line : lines)
         texts.append(fromGameText(line));
 
-    // One column for the figures, just past the longest name.
-    const QFontMetricsF metrics(m_List1->font());
-    qreal widest = 0;
-    for (const QString &text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text.section(QLatin1Char('\t'), 0, 0)));
-    m_delegate->setTabStop(widest + metrics.horizontalAdvance(QStringLiteral("  ")));
-
+    m_delegate->setTable(figureHeadings(), texts, m_List1->font());
     m_List1->clear();
     m_List1->addItems(texts);
     m_List1->viewport()->update();
+}
+
+QList<qreal> Scores::figureHeadings() const
+{
+    // The header's words after "Player", where the label draws them, seen from the list.
+    const QString header = m_Label1->text();
+    const QFontMetricsF metrics(m_Label1->font(), m_Label1);
+    const qreal origin = m_Label1->contentsRect().left() + m_Label1->mapTo(this, QPoint(0, 0)).x() -
+                         m_List1->viewport()->mapTo(this, QPoint(0, 0)).x();
+    QList<qreal> starts;
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        if (header[i] != QLatin1Char(' ') && (i == 0 || header[i - 1] == QLatin1Char(' ')))
+            starts.append(origin + metrics.horizontalAdvance(header.left(i)));
+    }
+    starts.removeFirst();
+    return starts;
 }
 
 QStringList Scores::lines() const

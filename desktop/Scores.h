@@ -24,6 +24,9 @@ public:
     QStringList lines() const;
 
 private:
+    /// Where the headings of the four figures start, in the list's viewport.
+    QList<qreal> figureHeadings() const;
+
     QLabel *m_Label1 = nullptr;
     QListWidget *m_List1 = nullptr;
     ScoreLineDelegate *m_delegate = nullptr;

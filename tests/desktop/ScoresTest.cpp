@@ -76,32 +76,38 @@ void ScoresTest::setLinesReplacesInOrder()
 void ScoresTest::tabLinesUpFigures()
 {
     Scores scores;
+    scores.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scores));
+    auto *list = scores.findChild<QListWidget *>(QStringLiteral("List1"));
+    // Where the ink of each row ends, for a list of `lines`.
+    const auto rowEnds = [&](const std::vector<std::string> &lines) {
+        scores.setLines(lines);
+        // The list lays its items out from the event loop.
+        QCoreApplication::processEvents();
+        const QImage image = list->viewport()->grab().toImage();
+        QList<int> ends;
+        for (int row = 0; row < list->count(); ++row)
+            ends.append(rightmostInk(image, list->visualItemRect(list->item(row)) & image.rect()));
+        return ends;
+    };
+
     // The same figures after names of very different widths end at the same column only if
     // they start at the same one.
     const std::string figures = "\t3 - 41 - 13 - 0 - ";
-    scores.setLines({"Al" + figures, "Bartholomew" + figures, "Mi" + figures});
-    scores.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&scores));
+    const QList<int> shortNames = rowEnds({"Al" + figures, "Mi" + figures});
+    QVERIFY(shortNames[0] > 0);
+    QCOMPARE(shortNames[1], shortNames[0]);
 
-    auto *list = scores.findChild<QListWidget *>(QStringLiteral("List1"));
-    const QImage image = list->viewport()->grab().toImage();
-    QList<int> ends;
-    for (int row = 0; row < list->count(); ++row) {
-        const QRect rect = list->visualItemRect(list->item(row)) & image.rect();
-        ends.append(rightmostInk(image, rect));
-        QVERIFY(ends.last() > 0);
-    }
-    QCOMPARE(ends[1], ends[0]);
-    QCOMPARE(ends[2], ends[0]);
+    // A name too wide for the space before the headings moves every row's figures right.
+    const QList<int> wideName =
+        rowEnds({"Al" + figures, "Bartholomew Oakenshield" + figures, "Mi" + figures});
+    QCOMPARE(wideName[1], wideName[0]);
+    QCOMPARE(wideName[2], wideName[0]);
+    QVERIFY2(wideName[0] > shortNames[0],
+             qPrintable(QStringLiteral("%1 <= %2").arg(wideName[0]).arg(shortNames[0])));
 
-    // Without the name the figures move left: they are painted, not left blank.
-    scores.setLines({figures});
-    auto aloneEnd = [list] {
-        const QImage alone = list->viewport()->grab().toImage();
-        return rightmostInk(alone, list->visualItemRect(list->item(0)) & alone.rect());
-    };
-    QTRY_VERIFY(aloneEnd() > 0);
-    QVERIFY(aloneEnd() < ends[0]);
+    // Without a name the figures are painted all the same.
+    QCOMPARE(rowEnds({figures}), QList<int>{shortNames[0]});
 }
 
 void ScoresTest::closeOnlyHides()
