@@ -53,11 +53,12 @@ const std::string &helpText(HelpTopic topic)
         "You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV "
         "files. \r\r");
 
-    // Three lines parted by single carriage returns; the blanks centre the lower two.
-    static const std::string about =
-        GAME_TEXT("Help", "   Ravolo Pro v1.2002.\r"
-                          "                       Brought to you by\r"
-                          "                   the Ravolo Pro developers");
+    // Three lines parted by single carriage returns. The blanks centre the lower two under
+    // the first in the desktop's proportional fonts, where a blank is about 0.55 of an
+    // average letter: more of them would push a line right of the centre whatever its words.
+    static const std::string about = GAME_TEXT("Help", "   Ravolo Pro v1.2002.\r"
+                                                       "     Brought to you by\r"
+                                                       "      the Ravolo team");
 
     static const std::string none;
 

@@ -200,8 +200,8 @@
         <translation>Ravolo kann Klangeffekte abspielen.<byte value="xd"/><byte value="xd"/>Standardmäßig sucht Ravolo in \Windows\Media\ und spielt die mitgelieferten Dateien (RAVOLOx.WAV) ab.<byte value="xd"/><byte value="xd"/>Du kannst sie ersetzen, indem du RAVOLOx.WAV einfach mit deinen eigenen WAV-Dateien überschreibst.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
-        <source>   Ravolo Pro v1.2002.<byte value="xd"/>                       Brought to you by<byte value="xd"/>                   the Ravolo Pro developers</source>
-        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>                        Präsentiert von<byte value="xd"/>                den Entwicklern von Ravolo Pro</translation>
+        <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>      Präsentiert vom<byte value="xd"/>         Ravolo-Team</translation>
     </message>
 </context>
 <context>

@@ -168,9 +168,9 @@ const HelpRow helpRows[] = {
      "\r",
      3,
      false,
-     "the Ravolo Pro developers",
+     "the Ravolo team",
      {},
-     {3, 23, 19},
+     {3, 5, 6},
      {}},
 };
 

@@ -1,7 +1,6 @@
 // The Help menu's items: each shows its text in one box and leaves the game as it was.
 #include "Modal.h"
 
-#include "core/HelpTexts.h"
 #include "desktop/Board.h"
 #include "desktop/QtHost.h"
 #include "desktop/TableView.h"
@@ -11,8 +10,6 @@
 #include <QtTest>
 
 #include <memory>
-
-Q_DECLARE_METATYPE(core::HelpTopic)
 
 namespace {
 
@@ -73,37 +70,75 @@ class HelpMenuTest : public QObject
 private slots:
     void initTestCase() { installFontSubstitutions(); }
 
+    // What each box shows, written out paragraph by paragraph: a slip in a word, a comma or
+    // a blank, or a break more or less, fails its row.
     void itemShowsItsTextAndChangesNothing_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<core::HelpTopic>("topic");
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("end");
-        QTest::newRow("Rules") << "Hrules" << core::HelpTopic::Rules
-                               << "Try to match rolls of the dice"
-                               << "(your average).";
+        QTest::addColumn<QStringList>("paragraphs");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("endsWithSeparator");
+        const QString paragraphBreak = QStringLiteral("\n\n");
+        QTest::newRow("Rules")
+            << "Hrules"
+            << QStringList{"Try to match rolls of the dice by flipping up the numbered flaps.",
+                           "For example if you roll a 5, you could flip up flaps 4&1, or 3&2, or "
+                           "just 5.",
+                           "Keep rolling and flipping until all the flaps are up. That's a Ravolo!",
+                           "If no match is possible then click Concede (%). The total of the "
+                           "remaining "
+                           "flaps is your score. Lowest score, or most Ravolos wins!",
+                           "Click on or drag&drop the dice to Roll.",
+                           "Click on the Flap to flip up or down",
+                           "When finished, click the number next to the pound (#) sign, (your "
+                           "score).",
+                           "To Concede click the number next to the percent (%) sign, (your "
+                           "average)."}
+            << paragraphBreak << false;
         QTest::newRow("Match Play")
-            << "Hmplay" << core::HelpTopic::MatchPlay << "To play against an opponent"
-            << "breathtaking PC vs PC competition!";
+            << "Hmplay"
+            << QStringList{"To play against an opponent, select Match Play from the Files menu.",
+                           "Enter the names for up to 4 players, or Click the check box to play "
+                           "against "
+                           "the computer,",
+                           "Tip! Any player name beginning with an asterisk (*) is treated as a "
+                           "computer "
+                           "player, allowing for breathtaking PC vs PC competition!"}
+            << paragraphBreak << false;
         QTest::newRow("Saving and Loading")
-            << "Hsnload" << core::HelpTopic::SavingAndLoading << "To save the current game"
-            << "resets the board and all scores.";
+            << "Hsnload"
+            << QStringList{"To save the current game select Save Game from the Files menu. The "
+                           "default extension for saved game files is *.SAV",
+                           "To continue a previous game, select Load Game from the Files menu.",
+                           "New game resets the board and all scores."}
+            << paragraphBreak << false;
         QTest::newRow("The score board")
-            << "Hsboard" << core::HelpTopic::ScoreBoard << "To view the scores"
-            << "select Score Board from the Options menu.";
-        QTest::newRow("Dice") << "Hdice" << core::HelpTopic::Dice << "Selecting Tumble"
-                              << "roll in random directions.";
-        QTest::newRow("Sounds") << "Haudio" << core::HelpTopic::Sounds << "Ravolo has the ability"
-                                << "your own custom WAV files. \n\n";
-        QTest::newRow("About") << "Habout" << core::HelpTopic::About << "   Ravolo Pro v1.2002.\n"
-                               << QString();
+            << "Hsboard"
+            << QStringList{"To view the scores, select Score Board from the Options menu."}
+            << paragraphBreak << false;
+        QTest::newRow("Dice") << "Hdice"
+                              << QStringList{"Selecting Tumble from the Options menu allows the "
+                                             "dice to roll in random directions."}
+                              << paragraphBreak << false;
+        QTest::newRow("Sounds")
+            << "Haudio"
+            << QStringList{"Ravolo has the ability to play a sound effects.",
+                           "By default, Ravolo will search \\Windows\\Media\\ and play the "
+                           "included (RAVOLOx.WAV) files. ",
+                           "You can substitute these by simply overwiting RAVOLOx.WAV with your "
+                           "own custom WAV files. "}
+            << paragraphBreak << true;
+        QTest::newRow("About") << "Habout"
+                               << QStringList{"   Ravolo Pro v1.2002.", "     Brought to you by",
+                                              "      the Ravolo team"}
+                               << QStringLiteral("\n") << false;
     }
     void itemShowsItsTextAndChangesNothing()
     {
         QFETCH(QString, item);
-        QFETCH(core::HelpTopic, topic);
-        QFETCH(QString, start);
-        QFETCH(QString, end);
+        QFETCH(QStringList, paragraphs);
+        QFETCH(QString, separator);
+        QFETCH(bool, endsWithSeparator);
 
         Board board;
         board.host().setTumblePause(0);
@@ -126,12 +161,15 @@ private slots:
 
         QCOMPARE(boxes.seen.size(), std::size_t(1));
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Ravolo Pro"));
-        QString expected = fromGameText(core::helpText(topic));
-        expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QCOMPARE(boxes.seen[0].text, expected);
-        // The row's own topic, with the paragraph breaks as empty lines.
-        QVERIFY2(expected.startsWith(start), qPrintable(expected.left(60)));
-        QVERIFY2(expected.endsWith(end), qPrintable(expected.right(60)));
+        // Line by line first, so a failure names the paragraph; then the breaks, exactly.
+        const QString shown = boxes.seen[0].text;
+        QStringList shownParagraphs = shown.split(separator);
+        if (endsWithSeparator) {
+            QVERIFY2(shown.endsWith(separator), qPrintable(shown.right(20)));
+            QCOMPARE(shownParagraphs.takeLast(), QString());
+        }
+        QCOMPARE(shownParagraphs, paragraphs);
+        QCOMPARE(shown, paragraphs.join(separator) + (endsWithSeparator ? separator : QString()));
         QCOMPARE(snapshot(state), before);
         QVERIFY(board.isEnabled());
     }
