@@ -2,6 +2,7 @@
 // one-pixel border, never a gradient or a sunken frame.
 #include "desktop/FlatStyle.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFrame>
@@ -58,8 +59,11 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         return;
     }
     case PE_FrameDefaultButton:
+        return;
     case PE_FrameFocusRect:
-        // Buttons draw their own focus mark; item views show focus by their selection.
+        // A button's face carries its own focus mark.
+        if (qobject_cast<const QAbstractButton *>(widget) == nullptr)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     case PE_PanelLineEdit: {
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
