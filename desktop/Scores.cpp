@@ -249,7 +249,9 @@ QList<qreal> Scores::figureHeadings() const
         if (header[i] != QLatin1Char(' ') && (i == 0 || header[i - 1] == QLatin1Char(' ')))
             starts.append(origin + metrics.horizontalAdvance(header.left(i)));
     }
-    starts.removeFirst();
+    // The first word heads the names.
+    if (!starts.isEmpty())
+        starts.removeFirst();
     return starts;
 }
 
