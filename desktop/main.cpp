@@ -1,5 +1,6 @@
 // Starts the game: the main window, and nothing else until the player acts.
 #include "desktop/Board.h"
+#include "desktop/CommandLine.h"
 #include "desktop/Sound.h"
 #include "desktop/Translations.h"
 #include "desktop/Twips.h"
@@ -7,8 +8,14 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <iostream>
+
 int main(int argc, char *argv[])
 {
+    // Before the application object: the options work without a display.
+    if (const std::optional<int> status = answerCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ravolo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ravolopro.RavoloPro"));
