@@ -1,0 +1,29 @@
+#!/bin/sh
+# Renders the manual page as man(1) and lintian do, with every groff warning on: any message
+# fails. The page must also name each option that the program's usage lists.
+set -u
+page=$1
+program=$2
+
+for tool in man groff lexgrog; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+failed=0
+
+messages=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=all -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+[ -z "$messages" ] || { printf '%s\n' "$messages"; echo "FAIL: man -l warns"; failed=1; }
+messages=$(groff -man -wall -z -Tutf8 "$page" 2>&1)
+[ -z "$messages" ] || { printf '%s\n' "$messages"; echo "FAIL: groff -wall warns"; failed=1; }
+# The NAME line as whatis and apropos read it.
+lexgrog "$page" | grep -q ': "ravolo - .\+"$' || { lexgrog "$page"; echo "FAIL: no whatis entry"; failed=1; }
+
+text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+options=$("$program" --help | grep -o -- '--\?[a-z][a-z-]*' | grep '^-')
+for option in $options; do
+    printf '%s\n' "$text" | grep -q -- "$option" || { echo "FAIL: the page lacks $option"; failed=1; }
+done
+[ "$failed" -eq 0 ] && echo "the manual page renders cleanly and names:" $options
+exit "$failed"
