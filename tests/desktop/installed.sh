@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the game into a temporary root and runs the installed program: offscreen, where it
 # must stay up until stopped, or on an X server (run it inside tests/xvfb/session), where its
-# table must appear.
+# table must appear in a window of the desktop entry's StartupWMClass.
 set -u
 mode=$1
 build=$2
@@ -99,5 +99,26 @@ while :; do
     fi
     sleep 0.2
 done
-echo "the installed game showed its table on Xvfb"
+# Launchers tie the window to the entry by its class.
+class=$(sed -n 's/^StartupWMClass=//p' "$usr/share/applications/$app_id.desktop")
+if [ -z "$class" ]; then
+    echo "FAIL: the desktop entry has no StartupWMClass"
+    exit 1
+fi
+if command -v xdotool >/dev/null 2>&1 && command -v xprop >/dev/null 2>&1; then
+    # xdotool matches regardless of case; xprop tells the class exactly.
+    found=no
+    for window in $(xdotool search --class "^$class\$"); do
+        if xprop -id "$window" WM_CLASS | grep -q "= \"[^\"]*\", \"$class\"\$"; then
+            found=yes
+        fi
+    done
+    if [ "$found" = no ]; then
+        echo "FAIL: no window of class '$class' (StartupWMClass) on $DISPLAY"
+        exit 1
+    fi
+else
+    echo "xdotool or xprop is not installed: the window's class is not checked"
+fi
+echo "the installed game showed its table on Xvfb, in a window of class $class"
 exit 0

@@ -96,6 +96,12 @@ files)
     unpacked=$(mktemp -d)
     trap 'rm -rf "$unpacked"' EXIT
     dpkg-deb -x "$deb" "$unpacked"
+    # The desktop entry runs the program by name, from /usr/games.
+    exec=$(sed -n 's/^Exec=//p' "$unpacked/usr/share/applications/$app_id.desktop")
+    case $exec in
+    */* | "") fail "the desktop entry's Exec is '$exec', not a program name" ;;
+    *) [ -x "$unpacked/usr/games/$exec" ] || fail "Exec=$exec is not in /usr/games" ;;
+    esac
     # The changelog's newest entry is this version.
     zcat "$unpacked/usr/share/doc/ravolo/changelog.gz" >"$unpacked/changelog"
     top=$(dpkg-parsechangelog -l "$unpacked/changelog" -S Version 2>&1)

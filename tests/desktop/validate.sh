@@ -1,5 +1,6 @@
 #!/bin/sh
-# Validates the desktop entry or the AppStream metainfo; exits 77 (skipped) without the tool.
+# Validates the desktop entry, or the AppStream metainfo and its screenshots against a docs
+# folder; exits 77 (skipped) without the tool.
 set -u
 kind=$1
 file=$2
@@ -29,5 +30,25 @@ if [ "$kind" = entry ]; then
     exit 0
 fi
 
-# Everything but pedantic hints fails.
-exec appstreamcli validate --no-net --strict --pedantic "$file"
+# Everything fails but one pedantic hint: the id keeps its capitals, as it is also the name of
+# the desktop entry that launchers and the window already use.
+report=$(appstreamcli validate --no-net --strict --pedantic "$file" 2>&1)
+status=$?
+printf '%s\n' "$report"
+[ "$status" -eq 0 ] || exit 1
+if printf '%s\n' "$report" | grep '^[EWIP]: ' | grep -qv ' cid-contains-uppercase-letter '; then
+    exit 1
+fi
+# Each screenshot is one of the pictures in the docs folder (scripts/screenshots takes them).
+docs=${3:-}
+if [ -n "$docs" ]; then
+    images=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$file")
+    [ -n "$images" ] || { echo "FAIL: no screenshots"; exit 1; }
+    for image in $images; do
+        case $image in
+        https://*/docs/*.png) [ -f "$docs/${image##*/}" ] || { echo "FAIL: no $docs/${image##*/}"; exit 1; } ;;
+        *) echo "FAIL: $image is not a picture from the docs folder"; exit 1 ;;
+        esac
+    done
+fi
+exit 0

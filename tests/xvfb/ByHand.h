@@ -27,11 +27,19 @@ inline QImage screenShot()
         QImage::Format_RGB32);
 }
 
+/// The screen's pixels under `rect`, given in logical pixels (as windows place themselves).
+inline QRect inScreenPixels(const QRect &rect)
+{
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    return QRect((QPointF(rect.topLeft()) * ratio).toPoint(),
+                 (QSizeF(rect.size()) * ratio).toSize());
+}
+
 /// What the X server shows where `window` stands, painted afresh first.
 inline QImage shotOf(QWidget &window)
 {
     window.repaint();
-    return screenShot().copy(window.frameGeometry());
+    return screenShot().copy(inScreenPixels(window.frameGeometry()));
 }
 
 /// Files > New game: types `names` into boxes 1 to 4 ("vs PC" stays unticked), hands the open

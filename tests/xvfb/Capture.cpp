@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -31,13 +32,15 @@ QImage windowsOnDesk(const std::vector<QWidget *> &windows)
 {
     QRect around;
     for (const QWidget *window : windows)
-        around |= window->frameGeometry();
-    const QImage screen = screenShot();
+        around |= inScreenPixels(window->frameGeometry());
+    // Pixel for pixel: the shot of a scaled screen would otherwise be drawn at half size.
+    QImage screen = screenShot();
+    screen.setDevicePixelRatio(1);
     QImage picture(around.size(), QImage::Format_RGB32);
     picture.fill(QColor(0x5f, 0x73, 0x87));
     QPainter painter(&picture);
     for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        const QRect rect = (*window)->frameGeometry();
+        const QRect rect = inScreenPixels((*window)->frameGeometry());
         painter.drawImage(rect.topLeft() - around.topLeft(), screen.copy(rect));
     }
     return picture;
@@ -74,6 +77,14 @@ int main(int argc, char *argv[])
     bool ok = true;
     {
         Board board;
+        // Fixed dice, so that each picture shows what its caption says: Rookie rolls 5 and 3
+        // (flap 8 goes up for the second picture), then 6 and 6; Dibo rolls 4 and 5, then 2
+        // and 1.
+        static constexpr int dice[] = {5, 3, 6, 6, 4, 5, 2, 1};
+        board.host().setRandomSource([next = std::size_t{0}]() mutable {
+            const int die = dice[next++ % std::size(dice)];
+            return (die - 0.5) / 6;
+        });
         board.show();
         if (!QTest::qWaitForWindowExposed(&board)) {
             std::fprintf(stderr, "the main window did not show\n");
