@@ -1,26 +1,34 @@
 // The program's two options, answered before any window is made.
 #include "desktop/CommandLine.h"
 
-#include <ostream>
-#include <string_view>
+#include <QCoreApplication>
 
-std::optional<int> answerCommandLine(int argc, const char *const argv[], std::ostream &out,
-                                     std::ostream &err)
+#include <ostream>
+
+int answerCommandLine(const QStringList &arguments, std::ostream &out, std::ostream &err)
 {
-    if (argc < 2)
-        return std::nullopt;
-    const std::string_view argument = argv[1];
-    if (argument == "-h" || argument == "--help") {
-        out << "Usage: ravolo [OPTION]\n"
-               "Ravolo Pro, a dice game of flaps for one to four players.\n"
-               "With no option, the game's window opens.\n"
-               "\n"
-               "  -h, --help     show this help and exit\n"
-               "  -v, --version  show the version and exit\n";
-    } else if (argument == "-v" || argument == "--version") {
+    const QString argument = arguments.value(1);
+    if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+        out << QCoreApplication::translate("CommandLine",
+                                           "Usage: ravolo [OPTION]\n"
+                                           "Ravolo Pro, a dice game of flaps for one to four "
+                                           "players.\n"
+                                           "With no option, the game's window opens.\n"
+                                           "\n"
+                                           "  -h, --help     show this help and exit\n"
+                                           "  -v, --version  show the version and exit")
+                   .toLocal8Bit()
+                   .constData()
+            << '\n';
+    } else if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
         out << "ravolo " RAVOLO_VERSION "\n";
     } else {
-        err << "ravolo: unknown argument '" << argument << "'; try 'ravolo --help'\n";
+        err << QCoreApplication::translate("CommandLine",
+                                           "ravolo: unknown argument '%1'; try 'ravolo --help'")
+                   .arg(argument)
+                   .toLocal8Bit()
+                   .constData()
+            << '\n';
         return 2;
     }
     // A full disk or a closed pipe is an error, not a success.

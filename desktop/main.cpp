@@ -12,9 +12,12 @@
 
 int main(int argc, char *argv[])
 {
-    // Before the application object: the options work without a display.
-    if (const std::optional<int> status = answerCommandLine(argc, argv, std::cout, std::cerr))
-        return *status;
+    if (argc > 1) {
+        // Without the window system, so that the options work where there is no display.
+        QCoreApplication app(argc, argv);
+        installTranslation(QLocale::system(), translationsFolder());
+        return answerCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ravolo"));

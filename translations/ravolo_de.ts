@@ -69,6 +69,27 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: ravolo [OPTION]
+Ravolo Pro, a dice game of flaps for one to four players.
+With no option, the game&apos;s window opens.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit</source>
+        <translation>Aufruf: ravolo [OPTION]
+Ravolo Pro, ein Würfelspiel mit Klappen für einen bis vier Spieler.
+Ohne Option öffnet sich das Fenster des Spiels.
+
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo: unbekanntes Argument „%1“; Hilfe mit „ravolo --help“</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>     Oops?</source>

@@ -14,8 +14,8 @@ failed=0
 run() {
     name=$1 status=$2 stdout=$3 stderr=$4
     shift 4
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" "$@" \
-        >"$out/stdout" 2>"$out/stderr"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" \
+        QT_QPA_PLATFORM=xcb "$program" "$@" >"$out/stdout" 2>"$out/stderr"
     got=$?
     check "$name" "$got" "$status" "$stdout" "$stderr"
 }
@@ -35,6 +35,7 @@ check() {
     [ "$ok" -eq 1 ] || failed=1
 }
 
+lang=C
 usage='Usage: ravolo \[OPTION\]|.*|  -h, --help .*|  -v, --version .*|'
 refused="ravolo: unknown argument '\(.*\)'; try 'ravolo --help'|"
 
@@ -49,6 +50,13 @@ run "an option after a wrong one is not read" 2 "" "$refused" -x --help
 run "Qt's own options are refused too" 2 "" "$refused" -platform offscreen
 run "an empty argument is refused" 2 "" "ravolo: unknown argument ''; try 'ravolo --help'|" ""
 run "an option with a value is refused" 2 "" "$refused" --version=2
+
+# In the locale's language, where the game has a translation.
+lang=de_DE.UTF-8
+run "--help in German" 0 'Aufruf: ravolo \[OPTION\]|.*|  -h, --help .*|  -v, --version .*|' "" --help
+run "--version in German" 0 "ravolo $version|" "" --version
+run "a wrong argument in German" 2 "" "ravolo: unbekanntes Argument „-x“; Hilfe mit „ravolo --help“|" -x
+lang=C
 
 # Output that cannot be written is a failure.
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --version >/dev/full 2>"$out/stderr"

@@ -106,6 +106,14 @@ files)
     zcat "$unpacked/usr/share/doc/ravolo/changelog.gz" >"$unpacked/changelog"
     top=$(dpkg-parsechangelog -l "$unpacked/changelog" -S Version 2>&1)
     [ "$top" = "$version" ] || fail "the changelog's newest entry is '$top', not $version"
+    # The packaged program runs from /usr/games and finds its data in /usr/share.
+    program="$unpacked/usr/games/ravolo"
+    answer=$(env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES "$program" --version 2>&1)
+    [ "$answer" = "ravolo $version" ] || fail "the packaged program's --version says '$answer'"
+    answer=$(env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 \
+        "$program" --help 2>&1 | head -n 1)
+    [ "$answer" = "Aufruf: ravolo [OPTION]" ] ||
+        fail "the packaged program finds no German translation: '$answer'"
     # Stack-protected code calls the failure handler (lintian does not look for it).
     readelf --dyn-syms -W "$unpacked/usr/games/ravolo" | grep -q ' __stack_chk_fail@' ||
         fail "the program is built without the stack protector"
