@@ -1,4 +1,4 @@
-// The main window: the table, the menus, the cheat key and the end of the program.
+// The main window: the table, the menus, the keys of keyboard play and the end of the program.
 #include "desktop/Board.h"
 
 #include "desktop/Gfile.h"
@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 Board::Board()
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -33,9 +34,12 @@ Board::Board()
     setCentralWidget(m_table);
 
     m_scores = std::make_unique<Scores>();
+    // The players and file windows hand the keys back themselves when they close.
+    m_scores->installEventFilter(this);
 
     buildMenus();
-    // Every key goes to the window's own handler: no element takes the focus.
+    // Every key goes to the window's own handler: no widget inside takes the focus, the
+    // table draws its own.
     setFocusPolicy(Qt::StrongFocus);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipsPoint(3180, 3060));
@@ -68,10 +72,11 @@ void Board::buildMenus()
     // The bar takes its menus' font, the desktop's, as a desktop program's bar does; the
     // window font belongs to the table alone.
     bar->setFont(QApplication::font("QMenu"));
-    const auto addItem = [this](QMenu *menu, const char *name, const QString &caption,
-                                auto handler) {
+    const auto addItem = [this](QMenu *menu, const char *name, const QString &caption, auto handler,
+                                const QKeySequence &shortcut = {}) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
@@ -87,11 +92,16 @@ void Board::buildMenus()
 
     QMenu *files = bar->addMenu(tr("Files"));
     files->setObjectName(QStringLiteral("Game"));
-    addItem(files, "GameNew", tr("New game"), command(&core::Game::GameNew));
-    addItem(files, "GameSave", tr("Save game"), command(&core::Game::GameSave));
-    addItem(files, "GameLoad", tr("Load game"), command(&core::Game::GameLoad));
+    addItem(files, "GameNew", tr("New game"), command(&core::Game::GameNew),
+            QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(files, "GameSave", tr("Save game"), command(&core::Game::GameSave),
+            QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(files, "GameLoad", tr("Load game"), command(&core::Game::GameLoad),
+            QKeySequence(Qt::CTRL | Qt::Key_O));
     files->addSeparator()->setObjectName(QStringLiteral("non"));
-    addItem(files, "GameEnd", tr("Exit"), [] { QApplication::quit(); });
+    addItem(
+        files, "GameEnd", tr("Exit"), [] { QApplication::quit(); },
+        QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *options = bar->addMenu(tr("Options"));
     options->setObjectName(QStringLiteral("Opts"));
@@ -102,7 +112,7 @@ void Board::buildMenus()
 
     QMenu *helper = bar->addMenu(tr("Help"));
     helper->setObjectName(QStringLiteral("Helper"));
-    addItem(helper, "Hrules", tr("Rules"), help(core::HelpTopic::Rules));
+    addItem(helper, "Hrules", tr("Rules"), help(core::HelpTopic::Rules), QKeySequence(Qt::Key_F1));
     addItem(helper, "Hmplay", tr("Match Play"), help(core::HelpTopic::MatchPlay));
     addItem(helper, "Hsnload", tr("Saving and Loading"), help(core::HelpTopic::SavingAndLoading));
     addItem(helper, "Hsboard", tr("The score board"), help(core::HelpTopic::ScoreBoard));
@@ -110,6 +120,28 @@ void Board::buildMenus()
     addItem(helper, "Haudio", tr("Sounds"), help(core::HelpTopic::Sounds));
     helper->addSeparator()->setObjectName(QStringLiteral("none"));
     addItem(helper, "Habout", tr("About"), help(core::HelpTopic::About));
+
+    for (QMenu *menu : {files, options, helper})
+        connect(menu, &QMenu::aboutToHide, this, &Board::takeKeysBack, Qt::QueuedConnection);
+
+    // F10 opens the first menu, as the arrow keys after Alt do.
+    auto *openMenus = new QAction(this);
+    openMenus->setObjectName(QStringLiteral("openMenus"));
+    openMenus->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openMenus, &QAction::triggered, this,
+            [bar, files] { bar->setActiveAction(files->menuAction()); });
+    addAction(openMenus);
+}
+
+void Board::takeKeysBack()
+{
+    // Moving from one menu to the next closes one popup while another opens.
+    if (QApplication::activePopupWidget() != nullptr)
+        return;
+    // The menu bar keeps the keys after Escape until the focus leaves it.
+    menuBar()->setActiveAction(nullptr);
+    if (isActiveWindow())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void Board::run(void (core::Game::*command)())
@@ -126,6 +158,37 @@ void Board::syncChecks()
     menuItem(QStringLiteral("GameDieOn"))->setChecked(m_state.GameDieOn);
 }
 
+bool Board::event(QEvent *event)
+{
+    // Tab and Shift+Tab move the table's own focus, not the window's between widgets.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool isTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (isTab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool back =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            m_table->moveFocus(!back);
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+bool Board::eventFilter(QObject *watched, QEvent *event)
+{
+    // The score board, closed with the keys, hands them back to this window, also where no
+    // window manager moves the focus.
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        auto *window = static_cast<QWidget *>(watched);
+        // It had the keys, or nobody has them now that it is gone.
+        const bool hadKeys = window->isActiveWindow() || QApplication::activeWindow() == nullptr;
+        // At once, so that a window shown right after takes the keys in its turn.
+        if (hadKeys && isVisible() && isEnabled() && QApplication::activeModalWidget() == nullptr)
+            activateWindow();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void Board::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
@@ -135,6 +198,19 @@ void Board::keyPressEvent(QKeyEvent *event)
         emit m_table->stateChanged();
     }
     event->accept();
+    // Keyboard play: the same commands as the clicks, and only where a click would act.
+    if (event->isAutoRepeat() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return;
+    const int key = event->key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_9)
+        m_table->click({ElementKind::Flap, key - Qt::Key_0, 0, 0, 0, 0});
+    else if (key == Qt::Key_Space || key == Qt::Key_Return)
+        m_table->activate();
+    else if (key == Qt::Key_Enter || text == QLatin1String("#"))
+        m_table->click({ElementKind::Tally, 0, 0, 0, 0, 0});
+    else if (text == QLatin1String("%"))
+        m_table->click({ElementKind::Conceed, 0, 0, 0, 0, 0});
 }
 
 void Board::closeEvent(QCloseEvent *event)

@@ -36,6 +36,8 @@ public:
     QAction *menuItem(const QString &name) const;
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -44,6 +46,8 @@ private:
     /// Runs a menu command and brings the check marks and the table up to date.
     void run(void (core::Game::*command)());
     void syncChecks();
+    /// Gives the keys back to the table once no menu is open any more.
+    void takeKeysBack();
 
     core::State m_state;
     std::unique_ptr<QtHost> m_host;

@@ -10,10 +10,12 @@
 #include "desktop/Translations.h"
 #include "desktop/Twips.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QThread>
@@ -52,7 +54,12 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
         const QRect frame = m_board.frameGeometry();
         box.move(frame.center() - QPoint(box.width() / 2, box.height() / 2));
     }
+    // Without a window manager nobody hands the keys back when the box closes.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     const int answer = box.exec();
+    QWidget *back = previous ? previous.data() : &m_board;
+    if (back->isVisible())
+        back->activateWindow();
     return answer == QMessageBox::Ok ? core::Button::Ok : core::Button::Cancel;
 }
 

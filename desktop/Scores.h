@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class ScoreLineDelegate;
@@ -22,6 +23,9 @@ public:
     /// Replaces the list with `lines` (8-bit text) in their order and repaints it.
     void setLines(const std::vector<std::string> &lines);
     QStringList lines() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     /// Where the headings of the four figures start, in the list's viewport.

@@ -1,14 +1,17 @@
 // The painted table: draws the state's elements back to front and turns presses, drags,
-// releases and clicks into the game's commands.
+// releases, clicks and the keyboard focus into the game's commands.
 #include "desktop/TableView.h"
 
 #include "desktop/Pictures.h"
 #include "desktop/TableAccessible.h"
 #include "desktop/Twips.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,19 @@ void drawOutline(QPainter &painter, const QRect &rect, const QColor &colour)
     painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
 }
 
+// A rectangle grown to at least `size` square about its own centre.
+QRect atLeast(const QRect &rect, int size)
+{
+    const int dw = std::max(0, size - rect.width());
+    const int dh = std::max(0, size - rect.height());
+    return rect.adjusted(-dw / 2, -dh / 2, dw - dw / 2, dh - dh / 2);
+}
+
+bool isSame(const Element &a, const Element &b)
+{
+    return a.kind == b.kind && a.index == b.index;
+}
+
 } // namespace
 
 TableView::TableView(core::State &state, core::Game &game, QWidget *parent)
@@ -52,6 +68,21 @@ TableView::TableView(core::State &state, core::Game &game, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     installTableAccessible();
+    connect(this, &TableView::stateChanged, this, &TableView::keepFocusAvailable);
+}
+
+const std::vector<Element> &TableView::focusOrder()
+{
+    static const std::vector<Element> order = [] {
+        std::vector<Element> elements{{ElementKind::Die, 1, 0, 0, 0, 0},
+                                      {ElementKind::Die, 2, 0, 0, 0, 0}};
+        for (int n = 1; n <= 9; ++n)
+            elements.push_back({ElementKind::Flap, n, 0, 0, 0, 0});
+        elements.push_back({ElementKind::Conceed, 0, 0, 0, 0, 0});
+        elements.push_back({ElementKind::Tally, 0, 0, 0, 0, 0});
+        return elements;
+    }();
+    return order;
 }
 
 QRect TableView::flapRect(int n) const
@@ -119,6 +150,110 @@ std::optional<Element> TableView::elementAt(QPoint pos) const
     return std::nullopt;
 }
 
+QRect TableView::targetRect(const Element &element) const
+{
+    const QRect drawn = elementRect(element);
+    switch (element.kind) {
+    case ElementKind::Die:
+    case ElementKind::Tally:
+    case ElementKind::Conceed:
+        return atLeast(drawn, MinTarget).intersected(rect());
+    default:
+        return drawn;
+    }
+}
+
+std::optional<Element> TableView::targetAt(QPoint pos) const
+{
+    // The dice lie over everything and the rail numbers over the rail, so their larger
+    // targets are tested first: each point belongs to one target alone.
+    for (int d = 2; d >= 1; --d) {
+        const core::DieState &die = m_state.Die[d];
+        const Element element{ElementKind::Die, d, 0, 0, 0, 0};
+        if (die.visible && die.enabled && targetRect(element).contains(pos))
+            return element;
+    }
+    for (ElementKind kind : {ElementKind::Tally, ElementKind::Conceed}) {
+        const Element element{kind, 0, 0, 0, 0, 0};
+        if (targetRect(element).contains(pos))
+            return element;
+    }
+    return elementAt(pos);
+}
+
+bool TableView::isAvailable(const Element &element) const
+{
+    if (!isEnabled())
+        return false;
+    if (element.kind == ElementKind::Die) {
+        const core::DieState &die = m_state.Die[element.index];
+        return die.visible && die.enabled;
+    }
+    return isLabel(element.kind) && isLabelEnabled(element);
+}
+
+void TableView::moveFocus(bool forward)
+{
+    const std::vector<Element> &order = focusOrder();
+    const int count = static_cast<int>(order.size());
+    int at = forward ? -1 : count;
+    if (m_focus) {
+        const auto it = std::find_if(order.begin(), order.end(),
+                                     [this](const Element &e) { return isSame(e, *m_focus); });
+        at = static_cast<int>(it - order.begin());
+    }
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((at + (forward ? step : -step)) % count + count) % count;
+        const Element &candidate = order[static_cast<std::size_t>(i)];
+        if (isAvailable(candidate)) {
+            setFocusElement(candidate);
+            return;
+        }
+    }
+}
+
+void TableView::activate()
+{
+    if (!isEnabled())
+        return;
+    if (m_focus && isAvailable(*m_focus))
+        click(*m_focus);
+    else
+        click(focusOrder().front());
+}
+
+void TableView::keepFocusAvailable()
+{
+    // While a die is being dragged the dice are hidden only for the moment.
+    if (!m_focus || !isEnabled() || m_state.isDragging || isAvailable(*m_focus))
+        return;
+    const std::vector<Element> &order = focusOrder();
+    const auto it = std::find_if(order.begin(), order.end(),
+                                 [this](const Element &e) { return isAvailable(e); });
+    if (it != order.end())
+        setFocusElement(*it);
+}
+
+void TableView::setFocusElement(std::optional<Element> element)
+{
+    const bool isSameFocus =
+        element.has_value() == m_focus.has_value() && (!element || isSame(*element, *m_focus));
+    if (isSameFocus)
+        return;
+    m_focus = element;
+    update();
+    emit focusMoved();
+}
+
+void TableView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        keepFocusAvailable();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 bool TableView::isOverSurface(QPoint pos) const
 {
     return rect().contains(pos) && !elementAt(pos).has_value();
@@ -144,6 +279,24 @@ void TableView::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Cloth);
     for (const Element &element : tableLayout())
         paintElement(painter, element);
+    paintFocus(painter);
+}
+
+void TableView::paintFocus(QPainter &painter) const
+{
+    if (!m_focus || !isAvailable(*m_focus))
+        return;
+    // Inside a flap's border, two pixels round a die, on the edge of a rail number's target.
+    QRect place = targetRect(*m_focus);
+    if (m_focus->kind == ElementKind::Flap)
+        place = place.adjusted(2, 2, -2, -2);
+    else if (m_focus->kind == ElementKind::Die)
+        place = place.adjusted(-2, -2, 2, 2).intersected(rect());
+    QPen pen(Qt::white, 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(place.adjusted(0, 0, -1, -1));
 }
 
 void TableView::paintLabelText(QPainter &painter, const QRect &rect, const QString &text,
@@ -235,11 +388,17 @@ void TableView::paintElement(QPainter &painter, const Element &element) const
 
 void TableView::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->position().toPoint();
+    // The focus is drawn only for a player who uses the keyboard.
+    setFocusElement(std::nullopt);
+    pressAt(event->position().toPoint());
+}
+
+void TableView::pressAt(QPoint pos)
+{
     m_pressedLabel.reset();
     if (m_state.isDragging)
         return;
-    const auto element = elementAt(pos);
+    const auto element = targetAt(pos);
     if (!element)
         return;
     if (element->kind == ElementKind::Die) {
@@ -272,7 +431,11 @@ void TableView::mouseMoveEvent(QMouseEvent *event)
 
 void TableView::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->position().toPoint();
+    releaseAt(event->position().toPoint());
+}
+
+void TableView::releaseAt(QPoint pos)
+{
     if (m_state.isDragging) {
         endDrag();
         if (!m_hasMoved && pos == m_pressPos) {
@@ -294,8 +457,8 @@ void TableView::mouseReleaseEvent(QMouseEvent *event)
     m_pressedLabel.reset();
     if (!pressed)
         return;
-    const auto released = elementAt(pos);
-    if (!released || released->kind != pressed->kind || released->index != pressed->index)
+    const auto released = targetAt(pos);
+    if (!released || !isSame(*released, *pressed))
         return;
     runLabel(*pressed);
 }
@@ -331,14 +494,12 @@ void TableView::click(const Element &element)
     const core::DieState &die = m_state.Die[element.index];
     if (!die.visible || !die.enabled)
         return;
-    // A press and a release in the middle of the die, as the mouse gives them.
-    const QPointF centre = dieRect(element.index).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    mousePressEvent(&press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    mouseReleaseEvent(&release);
+    // A press in the middle of the die and a release at once, as the mouse gives them; the
+    // release is kept inside the table zone, where a tumble may have left the die outside.
+    const QPoint centre = dieRect(element.index).center();
+    pressAt(centre);
+    releaseAt(QPoint(std::clamp(centre.x(), twipsToPixels(500) + 1, twipsToPixels(4300) - 1),
+                     std::clamp(centre.y(), twipsToPixels(1200) + 1, twipsToPixels(1900) - 1)));
 }
 
 void TableView::endDrag()

@@ -1,5 +1,5 @@
 // The painted table: draws the state's elements back to front and turns presses, drags,
-// releases and clicks into the game's commands.
+// releases, clicks and the keyboard focus into the game's commands.
 #pragma once
 
 #include "core/Game.h"
@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class TableView : public QWidget
 {
@@ -28,6 +29,25 @@ public:
     /// The topmost element that takes the mouse at `pos`: a label where it is drawn, a die
     /// only while visible and enabled. Nothing means the window's own surface.
     std::optional<Element> elementAt(QPoint pos) const;
+    /// Where a press on an element counts: a die and a rail number at least
+    /// `MinTarget` square around what is drawn, every other label where it is drawn.
+    QRect targetRect(const Element &element) const;
+    /// The element whose target holds `pos`; dice first, then the rail numbers, then the
+    /// labels from the front to the back.
+    std::optional<Element> targetAt(QPoint pos) const;
+
+    /// Elements in reading order, as the keyboard focus visits them: the dice, flaps 1 to 9,
+    /// the number beside "%", the number beside "#".
+    static const std::vector<Element> &focusOrder();
+    /// Whether the element takes a click now: enabled (a die also visible), the window too.
+    bool isAvailable(const Element &element) const;
+    /// The element with the keyboard focus; nothing until Tab first moves it, or after a
+    /// press of the mouse.
+    std::optional<Element> focusElement() const { return m_focus; }
+    /// Moves the focus to the next (or previous) available element, wrapping round.
+    void moveFocus(bool forward);
+    /// Space or Return: acts on the focused element, or rolls when none has the focus.
+    void activate();
 
     const QFont &windowFont() const { return m_windowFont; }
     const core::State &state() const { return m_state; }
@@ -36,15 +56,21 @@ public:
     /// number runs its command. Nothing while the window is disabled.
     void click(const Element &element);
 
+    /// Press targets are at least this many pixels wide and high.
+    static constexpr int MinTarget = 16;
+
 signals:
     /// A command changed the state; the window refreshes what depends on it.
     void stateChanged();
+    /// The keyboard focus moved to another element.
+    void focusMoved();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void paintElement(QPainter &painter, const Element &element) const;
@@ -54,11 +80,18 @@ private:
                         const QColor &colour, int flags, bool isEnabled) const;
     /// The pointer is over the window's own surface: inside the client area, not on a label.
     bool isOverSurface(QPoint pos) const;
+    void pressAt(QPoint pos);
+    void releaseAt(QPoint pos);
     void endDrag();
     void commandDone();
     bool isLabelEnabled(const Element &element) const;
     /// Runs Flap(n), Tally or Conceed for an enabled label.
     void runLabel(const Element &label);
+    /// A focused element that no longer takes clicks hands the focus to the first one that
+    /// does, in reading order; while the window is disabled the focus stays.
+    void keepFocusAvailable();
+    void setFocusElement(std::optional<Element> element);
+    void paintFocus(QPainter &painter) const;
 
     core::State &m_state;
     core::Game &m_game;
@@ -68,4 +101,5 @@ private:
     /// Where the die press of the drag under way was, and whether the pointer left it since.
     QPoint m_pressPos;
     bool m_hasMoved = false;
+    std::optional<Element> m_focus;
 };

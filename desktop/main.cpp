@@ -29,6 +29,8 @@ int main(int argc, char *argv[])
     {
         Board board;
         board.show();
+        // The keys go to the game from the start, also where no window manager gives it them.
+        board.activateWindow();
         result = QApplication::exec();
     }
     // Sound players go before the application object, so nothing races its clean-up.

@@ -270,7 +270,7 @@ private slots:
     void caretTogglesCheatModeAndOtherKeysDoNothing()
     {
         BoxAnswerer boxes(m_board.get());
-        QTest::keyClicks(m_board.get(), QStringLiteral("a1 z"));
+        QTest::keyClicks(m_board.get(), QStringLiteral("az!"));
         QCOMPARE(boxes.seen.size(), std::size_t(0));
         QTest::keyClick(m_board.get(), '^');
         QTest::keyClick(m_board.get(), '^');
