@@ -13,20 +13,25 @@
 
 namespace {
 
-/// Children in reading order: the flaps, the dice, then the rail from left to right.
+/// Children in reading order, the order of the keyboard focus: the dice, the flaps, then the
+/// rail from left to right.
 Element elementOf(int index)
 {
-    if (index < 9)
-        return {ElementKind::Flap, index + 1, 0, 0, 0, 0};
-    if (index < 11)
-        return {ElementKind::Die, index - 8, 0, 0, 0, 0};
-    if (index == 11)
-        return {ElementKind::Conceed, 0, 0, 0, 0, 0};
-    return {ElementKind::Tally, 0, 0, 0, 0, 0};
+    return TableView::focusOrder().at(static_cast<std::size_t>(index));
+}
+
+bool hasValue(const Element &element)
+{
+    return element.kind == ElementKind::Die || element.kind == ElementKind::Tally ||
+           element.kind == ElementKind::Conceed;
 }
 
 /// One flap, die or rail number. It has no object of its own: the table holds its state.
-class ElementAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+/// A die tells its face, the number beside "#" the running sum and the one beside "%" the
+/// percentage, as a value and in its description.
+class ElementAccessible : public QAccessibleInterface,
+                          public QAccessibleActionInterface,
+                          public QAccessibleValueInterface
 {
 public:
     ElementAccessible(TableView *table, Element element) : m_table(table), m_element(element) {}
@@ -83,8 +88,12 @@ public:
                 return {};
             }
         case QAccessible::Description:
+            if (m_element.kind == ElementKind::Conceed) {
+                const QString percent = text(QAccessible::Value);
+                return percent + QLatin1Char('%');
+            }
             if (m_element.kind != ElementKind::Flap)
-                return {};
+                return text(QAccessible::Value);
             if (state.Flap[m_element.index].isLocked())
                 return QCoreApplication::translate("TableAccessible", "locked");
             return state.Flap[m_element.index].isUp()
@@ -144,6 +153,10 @@ public:
         }
         result.disabled = !isEnabled;
         result.invisible = result.invisible || !m_table->isVisible();
+        result.focusable = true;
+        const auto focus = m_table->focusElement();
+        result.focused = focus && focus->kind == m_element.kind &&
+                         focus->index == m_element.index && m_table->window()->isActiveWindow();
         return result;
     }
 
@@ -151,8 +164,33 @@ public:
     {
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface *>(this);
+        if (type == QAccessible::ValueInterface && hasValue(m_element))
+            return static_cast<QAccessibleValueInterface *>(this);
         return nullptr;
     }
+
+    QVariant currentValue() const override
+    {
+        const QString value = text(QAccessible::Value);
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        return isNumber ? QVariant(number) : QVariant();
+    }
+    // The value follows the game alone.
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override
+    {
+        switch (m_element.kind) {
+        case ElementKind::Die:
+            return 6;
+        case ElementKind::Tally:
+            return 45;
+        default:
+            return 100;
+        }
+    }
+    QVariant minimumValue() const override { return m_element.kind == ElementKind::Die ? 1 : 0; }
+    QVariant minimumStepSize() const override { return 1; }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override
@@ -213,12 +251,15 @@ TableAccessible::TableAccessible(TableView *table)
         m_shown[static_cast<std::size_t>(i)] = shown(i);
     m_stateChanged =
         QObject::connect(table, &TableView::stateChanged, table, [this] { announceChanges(); });
+    m_focusMoved =
+        QObject::connect(table, &TableView::focusMoved, table, [this] { announceFocus(); });
     table->installEventFilter(m_repaints.get());
 }
 
 TableAccessible::~TableAccessible()
 {
     QObject::disconnect(m_stateChanged);
+    QObject::disconnect(m_focusMoved);
     for (QAccessible::Id id : m_childIds)
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
@@ -266,8 +307,8 @@ int TableAccessible::indexOfChild(const QAccessibleInterface *child) const
 QAccessibleInterface *TableAccessible::childAt(int x, int y) const
 {
     // The dice lie over everything, the rail numbers over the rail.
-    static constexpr std::array<int, ElementCount> topmostFirst = {10, 9, 12, 11, 8, 7, 6,
-                                                                   5,  4, 3,  2,  1, 0};
+    static constexpr std::array<int, ElementCount> topmostFirst = {1, 0, 12, 11, 10, 9, 8,
+                                                                   7, 6, 5,  4,  3,  2};
     for (int index : topmostFirst) {
         QAccessibleInterface *element = child(index);
         if (!element->state().invisible && element->rect().contains(x, y))
@@ -292,16 +333,27 @@ void TableAccessible::announceChanges()
         const Shown now = shown(i);
         Shown &before = m_shown[static_cast<std::size_t>(i)];
         QAccessibleInterface *element = child(i);
-        QAccessible::State changed;
-        changed.disabled = now.state.disabled != before.state.disabled;
-        changed.invisible = now.state.invisible != before.state.invisible;
-        changed.checked = now.state.checked != before.state.checked;
-        if (changed.disabled || changed.invisible || changed.checked) {
+        // One event for each state: the bridge passes on only one state of an event.
+        if (now.state.disabled != before.state.disabled) {
+            QAccessible::State changed;
+            changed.disabled = true;
             QAccessibleStateChangeEvent event(element, changed);
             QAccessible::updateAccessibility(&event);
         }
+        if (now.state.checked != before.state.checked) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(element, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (now.state.invisible != before.state.invisible) {
+            QAccessibleEvent event(element, now.state.invisible ? QAccessible::ObjectHide
+                                                                : QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&event);
+        }
         if (now.value != before.value) {
-            QAccessibleValueChangeEvent event(element, now.value);
+            QAccessibleValueInterface *value = element->valueInterface();
+            QAccessibleValueChangeEvent event(element, value ? value->currentValue() : QVariant());
             QAccessible::updateAccessibility(&event);
         }
         if (now.description != before.description) {
@@ -313,5 +365,21 @@ void TableAccessible::announceChanges()
             QAccessible::updateAccessibility(&event);
         }
         before = now;
+    }
+}
+
+void TableAccessible::announceFocus()
+{
+    const auto focus = table()->focusElement();
+    if (!focus || !QAccessible::isActive())
+        return;
+    const auto &order = TableView::focusOrder();
+    for (int i = 0; i < ElementCount; ++i) {
+        const Element &element = order[static_cast<std::size_t>(i)];
+        if (element.kind == focus->kind && element.index == focus->index) {
+            QAccessibleEvent event(child(i), QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+            return;
+        }
     }
 }

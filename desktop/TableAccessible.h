@@ -16,10 +16,11 @@ class TableView;
 /// Lets Qt's accessibility ask for a TableAccessible for each TableView. Any number of calls.
 void installTableAccessible();
 
-/// The table as a pane of thirteen buttons: the flaps "Flap 1" to "Flap 9", "Die 1" and
-/// "Die 2", "Concede" (the number beside "%") and "Commit" (the number beside "#"). Each tells
-/// its state, its number or face, and presses as a click on it would. After every command of
-/// the table it reports what changed, so a screen reader follows the game.
+/// The table as a pane of thirteen buttons in reading order: "Die 1" and "Die 2", the flaps
+/// "Flap 1" to "Flap 9", "Concede" (the number beside "%") and "Commit" (the number beside
+/// "#"). Each tells its state, its number or face, and presses as a click on it would. After
+/// every command of the table it reports what changed, and where the keyboard focus moves,
+/// so a screen reader follows the game.
 class TableAccessible : public QAccessibleWidget
 {
 public:
@@ -48,9 +49,11 @@ private:
     TableView *table() const;
     Shown shown(int index) const;
     void announceChanges();
+    void announceFocus();
 
     mutable std::array<QAccessible::Id, ElementCount> m_childIds{};
     std::array<Shown, ElementCount> m_shown;
     QMetaObject::Connection m_stateChanged;
+    QMetaObject::Connection m_focusMoved;
     std::unique_ptr<QObject> m_repaints;
 };

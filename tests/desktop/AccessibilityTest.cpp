@@ -49,7 +49,7 @@ void recordEvent(QAccessibleEvent *event)
     }
 }
 
-/// One element as a line: its name, " = value", its description and its states.
+/// One element as a line: its name, " = value", its description in brackets and its states.
 QString describe(QAccessibleInterface *element)
 {
     QString line = element->text(QAccessible::Name);
@@ -58,7 +58,7 @@ QString describe(QAccessibleInterface *element)
         line += QStringLiteral(" = ") + value;
     const QString description = element->text(QAccessible::Description);
     if (!description.isEmpty())
-        line += QLatin1Char(' ') + description;
+        line += QStringLiteral(" (") + description + QLatin1Char(')');
     const QAccessible::State state = element->state();
     if (state.checked)
         line += QStringLiteral(" checked");
@@ -75,9 +75,9 @@ QStringList flapLines(const char *flaps, const QString &rest)
     QStringList lines;
     for (int n = 1; n <= 9; ++n) {
         const char flap = flaps[n - 1];
-        const QString position = flap == 'L'   ? QStringLiteral(" locked checked")
-                                 : flap == 'u' ? QStringLiteral(" up checked")
-                                               : QStringLiteral(" down");
+        const QString position = flap == 'L'   ? QStringLiteral(" (locked) checked")
+                                 : flap == 'u' ? QStringLiteral(" (up) checked")
+                                               : QStringLiteral(" (down)");
         lines << QStringLiteral("Flap %1").arg(n) + position + rest;
     }
     return lines;
@@ -132,7 +132,7 @@ private:
     QString die(int d)
     {
         const core::Cell &rolled = d == 1 ? state().Die1Value : state().Die2Value;
-        return QStringLiteral("Die %1 = %2").arg(d).arg(rolled.value());
+        return QStringLiteral("Die %1 = %2 (%2)").arg(d).arg(rolled.value());
     }
 
 private slots:
@@ -159,11 +159,10 @@ private slots:
         QAccessibleInterface *table = tableItem();
         QVERIFY(table != nullptr);
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Table"));
-        QCOMPARE(tree(), flapLines(".........", QStringLiteral(" unavailable"))
-                             << "Die 1 = 3"
-                             << "Die 2 = 4"
-                             << "Concede = 0 unavailable"
-                             << "Commit = 0 unavailable");
+        QCOMPARE(tree(), QStringList({"Die 1 = 3 (3)", "Die 2 = 4 (4)"})
+                             << flapLines(".........", QStringLiteral(" unavailable"))
+                             << "Concede = 0 (0%) unavailable"
+                             << "Commit = 0 (0) unavailable");
     }
 
     void elementsAreButtonsWhereTheyAreDrawn_data()
@@ -198,26 +197,25 @@ private slots:
     {
         press(QStringLiteral("Die 1"));
         QVERIFY(state().DiceTotal.value() >= 2);
-        QCOMPARE(tree(), flapLines(".........", QString())
-                             << die(1) + " unavailable" << die(2) + " unavailable"
-                             << "Concede = 0"
-                             << "Commit = 0");
+        QCOMPARE(tree(), QStringList({die(1) + " unavailable", die(2) + " unavailable"})
+                             << flapLines(".........", QString()) << "Concede = 0 (0%)"
+                             << "Commit = 0 (0)");
 
         // A known roll, so the flips below match it.
         state().DiceTotal = core::Cell::fromNumber(10);
         press(QStringLiteral("Flap 7"));
         press(QStringLiteral("Flap 3"));
-        QCOMPARE(tree(), flapLines("..u...u..", QString())
-                             << die(1) + " unavailable" << die(2) + " unavailable"
-                             << "Concede = 0"
-                             << "Commit = 10");
+        QCOMPARE(tree(), QStringList({die(1) + " unavailable", die(2) + " unavailable"})
+                             << flapLines("..u...u..", QString()) << "Concede = 0 (0%)"
+                             << "Commit = 10 (10)");
 
         press(QStringLiteral("Commit"));
         const QString percent = QString::fromStdString(state().Conceed.caption);
         QCOMPARE(percent, QStringLiteral("23"));
-        QCOMPARE(tree(), flapLines("..L...L..", QStringLiteral(" unavailable"))
-                             << die(1) << die(2) << "Concede = 23 unavailable"
-                             << "Commit = 0 unavailable");
+        QCOMPARE(tree(), QStringList({die(1), die(2)})
+                             << flapLines("..L...L..", QStringLiteral(" unavailable"))
+                             << "Concede = 23 (23%) unavailable"
+                             << "Commit = 0 (0) unavailable");
     }
 
     void changesAreAnnounced()
@@ -236,8 +234,9 @@ private slots:
         m_events.clear();
         press(QStringLiteral("Flap 7"));
         press(QStringLiteral("Flap 3"));
-        QCOMPARE(m_events, QStringList({"Flap 7 checked", "Flap 7 up", "Commit value 7",
-                                        "Flap 3 checked", "Flap 3 up", "Commit value 10"}));
+        QCOMPARE(m_events,
+                 QStringList({"Flap 7 checked", "Flap 7 up", "Commit value 7", "Commit 7",
+                              "Flap 3 checked", "Flap 3 up", "Commit value 10", "Commit 10"}));
 
         m_events.clear();
         press(QStringLiteral("Commit"));
@@ -256,7 +255,7 @@ private slots:
         press(QStringLiteral("Commit"));
         press(QStringLiteral("Die 2"));
         const QStringList before = tree();
-        QCOMPARE(before.at(8), QStringLiteral("Flap 9 locked checked"));
+        QCOMPARE(before.at(10), QStringLiteral("Flap 9 (locked) checked"));
         press(QStringLiteral("Flap 9"));
         QCOMPARE(tree(), before);
     }
