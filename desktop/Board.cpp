@@ -213,6 +213,14 @@ void Board::keyPressEvent(QKeyEvent *event)
         m_table->click({ElementKind::Conceed, 0, 0, 0, 0, 0});
 }
 
+void Board::focusInEvent(QFocusEvent *event)
+{
+    QMainWindow::focusInEvent(event);
+    // A screen reader hears the window get the focus; then it hears where on the table it is.
+    if (m_table->focusElement())
+        QTimer::singleShot(0, m_table, [table = m_table] { emit table->focusMoved(); });
+}
+
 void Board::closeEvent(QCloseEvent *event)
 {
     // While a command waits with the window disabled, the window stays.
