@@ -88,10 +88,9 @@ public:
                 return {};
             }
         case QAccessible::Description:
-            if (m_element.kind == ElementKind::Conceed) {
-                const QString percent = text(QAccessible::Value);
-                return percent + QLatin1Char('%');
-            }
+            if (m_element.kind == ElementKind::Conceed)
+                return QCoreApplication::translate("TableAccessible", "%1%")
+                    .arg(text(QAccessible::Value));
             if (m_element.kind != ElementKind::Flap)
                 return text(QAccessible::Value);
             if (state.Flap[m_element.index].isLocked())

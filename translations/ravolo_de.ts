@@ -293,5 +293,9 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>Table</source>
         <translation>Tisch</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>
