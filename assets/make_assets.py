@@ -473,8 +473,7 @@ def fanfare():
 def make_sounds():
     cues = [die_picked_up, dice_dropped, flap_flipped, conceded, committed, fanfare]
     for number, cue in enumerate(cues, start=1):
-        # Trailing silence: Qt's sound effect ends its stream before the last 100 ms are heard.
-        write_wav(out_path("media", f"RAVOLO{number}.WAV"), finish(cue()) + [0] * int(0.2 * RATE))
+        write_wav(out_path("media", f"RAVOLO{number}.WAV"), finish(cue()))
 
 
 if __name__ == "__main__":

@@ -1,28 +1,45 @@
-// The media command interface over Qt Multimedia's sound effects.
+// The media command interface over libcanberra: the sound server caches each cue and mixes
+// every play of it.
 #include "desktop/Sound.h"
+
+#include <canberra.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QHash>
-#include <QSoundEffect>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
-#include <QThread>
-#include <QUrl>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#ifndef RAVOLO_MEDIA_SUBDIR
+#define RAVOLO_MEDIA_SUBDIR "share/ravolo/media"
+#endif
 
 namespace {
 
-/// One player per wave file, created at its first cue and kept until shutdown.
-QHash<QString, QSoundEffect *> &players()
-{
-    static QHash<QString, QSoundEffect *> effects;
-    return effects;
-}
-
-bool isShutDown = false;
+/// Cues waiting for the sound layer's thread beyond this many are dropped: the server is not
+/// keeping up, and a late cue is no use.
+constexpr std::size_t MaxPending = 32;
+/// After a failed connection, cues stay silent this long before the next attempt.
+constexpr std::chrono::seconds RetryAfter{5};
 
 /// The file in `folder` whose name matches `fileName` ignoring case, or an empty string.
 QString findIgnoringCase(const QString &folder, const QString &fileName)
 {
+    if (folder.isEmpty())
+        return {};
     const QDir dir(folder);
     if (!dir.exists())
         return {};
@@ -34,8 +51,8 @@ QString findIgnoringCase(const QString &folder, const QString &fileName)
     return {};
 }
 
-/// The URL of a media file named by a command's path, or an empty URL.
-QUrl resolve(const QString &path)
+/// The file name that a command's path names in the media folder, or an empty string.
+QString mediaFileName(const QString &path)
 {
     static const QString mediaFolder = QStringLiteral("\\windows\\media\\");
     if (!path.startsWith(mediaFolder, Qt::CaseInsensitive))
@@ -44,47 +61,183 @@ QUrl resolve(const QString &path)
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('\\')) ||
         fileName.contains(QLatin1Char('/')))
         return {};
-    const QString own = findIgnoringCase(userMediaFolder(), fileName);
-    if (!own.isEmpty())
-        return QUrl::fromLocalFile(own);
-    const QString builtIn = findIgnoringCase(QStringLiteral(":/media"), fileName);
-    if (!builtIn.isEmpty())
-        return QUrl(QStringLiteral("qrc") + builtIn);
-    return {};
+    return fileName;
 }
 
-QSoundEffect *makeEffect(const QUrl &source)
+/// The name of a file's sample in the server's cache. It changes with the file's content as
+/// far as its place, size and time of change tell, so a replaced cue is uploaded afresh and
+/// the same file is uploaded once, however many runs play it.
+std::string sampleName(const QByteArray &path, const struct stat &info)
 {
-    // A program that never calls shutdownSound() still releases them with its application.
-    static const bool releasedAtExit = (qAddPostRoutine(shutdownSound), true);
-    (void)releasedAtExit;
-    auto *effect = new QSoundEffect;
-    effect->setSource(source);
-    return effect;
-}
-
-QSoundEffect *playerFor(const QString &path)
-{
-    const QString key = path.toLower();
-    auto &effects = players();
-    auto found = effects.find(key);
-    if (found != effects.end()) {
-        QSoundEffect *effect = found.value();
-        // An effect whose loading failed ignores play() until it is made again.
-        if (effect != nullptr && effect->status() == QSoundEffect::Error) {
-            const QUrl source = effect->source();
-            delete effect;
-            effect = makeEffect(source);
-            found.value() = effect;
+    std::uint64_t hash = 14695981039346656037ULL; // 64-bit FNV-1a
+    const auto mix = [&hash](const void *data, std::size_t size) {
+        const auto *bytes = static_cast<const unsigned char *>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= bytes[i];
+            hash *= 1099511628211ULL;
         }
-        return effect;
-    }
-    const QUrl url = resolve(path);
-    QSoundEffect *effect = (url.isValid() && !url.isEmpty()) ? makeEffect(url) : nullptr;
-    // A file that cannot be found is remembered too, so it is looked up only once.
-    effects.insert(key, effect);
-    return effect;
+    };
+    mix(path.constData(), static_cast<std::size_t>(path.size()));
+    const long long facts[] = {
+        static_cast<long long>(info.st_dev), static_cast<long long>(info.st_ino),
+        static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+        static_cast<long long>(info.st_mtim.tv_nsec)};
+    mix(facts, sizeof facts);
+    char name[32];
+    std::snprintf(name, sizeof name, "ravolo-%016llx", static_cast<unsigned long long>(hash));
+    return name;
 }
+
+/// Plays the cues handed to it, in order, each as a play of its own. Only its thread talks to
+/// libcanberra, so no caller ever waits on the sound server.
+class CuePlayer
+{
+public:
+    CuePlayer(QString userFolder, QString builtInFolder, QByteArray applicationName,
+              QByteArray applicationId)
+        : m_userFolder(std::move(userFolder)), m_builtInFolder(std::move(builtInFolder)),
+          m_applicationName(std::move(applicationName)), m_applicationId(std::move(applicationId))
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+
+    /// Drops what is still waiting, closes the connection and ends the thread.
+    ~CuePlayer()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            m_pending.clear();
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    CuePlayer(const CuePlayer &) = delete;
+    CuePlayer &operator=(const CuePlayer &) = delete;
+
+    void play(const QString &fileName)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_pending.size() >= MaxPending)
+                return;
+            m_pending.push_back(fileName);
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            QString next;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_pending.empty(); });
+                if (m_stopping)
+                    break;
+                next = std::move(m_pending.front());
+                m_pending.pop_front();
+            }
+            try {
+                start(next);
+            } catch (...) {
+                // A cue that cannot be played is passed over.
+            }
+        }
+        close();
+    }
+
+    void start(const QString &fileName)
+    {
+        // Looked up at each play, so a cue the user drops in or replaces is heard at once.
+        QString path = findIgnoringCase(m_userFolder, fileName);
+        if (path.isEmpty())
+            path = findIgnoringCase(m_builtInFolder, fileName);
+        if (path.isEmpty())
+            return;
+        const QByteArray file = QFile::encodeName(QDir(path).absolutePath());
+        struct stat info = {};
+        if (::stat(file.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        const std::string name = sampleName(file, info);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!open())
+                return;
+            // Under its event id the server plays the cached sample; libcanberra uploads it
+            // from the file first when the server does not hold it yet.
+            const int result = ca_context_play(m_context, 0, CA_PROP_EVENT_ID, name.c_str(),
+                                               CA_PROP_MEDIA_FILENAME, file.constData(),
+                                               CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
+                                               CA_PROP_MEDIA_ROLE, "event", nullptr);
+            if (result != CA_ERROR_DISCONNECTED && result != CA_ERROR_STATE)
+                return;
+            // The server went away since the last cue: once more on a new connection.
+            close();
+        }
+    }
+
+    bool open()
+    {
+        if (m_context != nullptr)
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (m_failedAt && now - *m_failedAt < RetryAfter)
+            return false;
+        ca_context *context = nullptr;
+        int result = ca_context_create(&context);
+        if (result == CA_SUCCESS && !m_applicationName.isEmpty())
+            result = ca_context_change_props(context, CA_PROP_APPLICATION_NAME,
+                                             m_applicationName.constData(), nullptr);
+        if (result == CA_SUCCESS && !m_applicationId.isEmpty())
+            result = ca_context_change_props(context, CA_PROP_APPLICATION_ID,
+                                             m_applicationId.constData(), nullptr);
+        if (result == CA_SUCCESS)
+            result = ca_context_open(context);
+        if (result != CA_SUCCESS) {
+            if (context != nullptr)
+                ca_context_destroy(context);
+            m_failedAt = now;
+            if (!m_hasWarned) {
+                m_hasWarned = true;
+                qWarning("No sound: the sound server cannot be reached (%s)", ca_strerror(result));
+            }
+            return false;
+        }
+        m_failedAt.reset();
+        m_context = context;
+        return true;
+    }
+
+    void close()
+    {
+        if (m_context != nullptr)
+            ca_context_destroy(m_context);
+        m_context = nullptr;
+    }
+
+    const QString m_userFolder;
+    const QString m_builtInFolder;
+    const QByteArray m_applicationName;
+    const QByteArray m_applicationId;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<QString> m_pending;
+    bool m_stopping = false;
+
+    // Used by the thread alone.
+    ca_context *m_context = nullptr;
+    std::optional<std::chrono::steady_clock::time_point> m_failedAt;
+    bool m_hasWarned = false;
+
+    std::thread m_thread;
+};
+
+// Both used on the user-interface thread alone.
+CuePlayer *player = nullptr;
+bool isShutDown = false;
 
 } // namespace
 
@@ -94,38 +247,49 @@ QString userMediaFolder()
            QStringLiteral("/media");
 }
 
+QString builtInMediaFolder()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (int up = 0; up <= 2; ++up) {
+        const QString folder = dir.filePath(QStringLiteral(RAVOLO_MEDIA_SUBDIR));
+        if (QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder);
+        if (!dir.cdUp())
+            break;
+    }
+    return {};
+}
+
 void mciExecute(const char *command)
 {
     if (command == nullptr || isShutDown)
         return;
-    const QString text = QString::fromLocal8Bit(command).trimmed();
-    static const QString verb = QStringLiteral("play ");
-    if (!text.startsWith(verb, Qt::CaseInsensitive))
-        return;
-    if (QSoundEffect *effect = playerFor(text.mid(verb.size()).trimmed()))
-        effect->play();
-}
-
-void prepareSound()
-{
-    for (int n = 1; n <= 6; ++n)
-        playerFor(QStringLiteral("\\windows\\media\\ravolo%1.wav").arg(n));
+    try {
+        const QString text = QString::fromLocal8Bit(command).trimmed();
+        static const QString verb = QStringLiteral("play ");
+        if (!text.startsWith(verb, Qt::CaseInsensitive))
+            return;
+        const QString fileName = mediaFileName(text.mid(verb.size()).trimmed());
+        if (fileName.isEmpty())
+            return;
+        if (player == nullptr) {
+            player = new CuePlayer(userMediaFolder(), builtInMediaFolder(),
+                                   QGuiApplication::applicationDisplayName().toUtf8(),
+                                   QGuiApplication::desktopFileName().toUtf8());
+            // A program that never calls shutdownSound() still ends the thread with its
+            // application object.
+            static const bool endsWithApplication = (qAddPostRoutine(shutdownSound), true);
+            (void)endsWithApplication;
+        }
+        player->play(fileName);
+    } catch (...) {
+        // No thread, no memory: the cue is passed over.
+    }
 }
 
 void shutdownSound()
 {
     isShutDown = true;
-    auto &effects = players();
-    for (QSoundEffect *effect : std::as_const(effects)) {
-        if (effect != nullptr) {
-            effect->stop();
-            delete effect;
-        }
-    }
-    const bool wereLoaded = !effects.isEmpty();
-    effects.clear();
-    // Gives the sound server's thread time to finish with the closed streams: Qt Multimedia's
-    // clean-up at exit races it otherwise.
-    if (wereLoaded)
-        QThread::msleep(150);
+    delete player;
+    player = nullptr;
 }

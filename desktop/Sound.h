@@ -6,13 +6,18 @@
 /// Understands "play <path>", where the folder "\windows\media\" stands for the game's media
 /// folder: the file is looked up case-insensitively in the user's own media folder first,
 /// then among the built-in cues. Never blocks, never throws; ignores what it cannot play.
+/// Each call is a play of its own, so cues may overlap; the first call connects to the sound
+/// server, from a thread of the sound layer.
 void mciExecute(const char *command);
 
 /// The user's media folder, where a file such as RAVOLO1.WAV replaces a built-in cue.
 QString userMediaFolder();
 
-/// Creates the players of the built-in cues ahead of the first cue; costs next to nothing.
-void prepareSound();
+/// The folder of the built-in cues: share/ravolo/media beside the executable's folder or one
+/// or two folders above it (the installed game, and programs of the build tree); empty when
+/// there is none.
+QString builtInMediaFolder();
 
-/// Stops and releases every sound player. Call before the application object goes.
+/// Drops the cues not yet started, closes the connection to the sound server and ends the
+/// sound layer's thread; later commands are ignored. Call before the application object goes.
 void shutdownSound();

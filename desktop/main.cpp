@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
         board.activateWindow();
         result = QApplication::exec();
     }
-    // Sound players go before the application object, so nothing races its clean-up.
+    // The sound layer's thread and its server connection end before the application object.
     shutdownSound();
     return result;
 }

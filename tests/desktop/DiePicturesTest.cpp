@@ -1,4 +1,6 @@
-// Checks the pictures and sound cues built into the game's resources.
+// Checks the pictures built into the game's resources and its built-in sound cues.
+
+#include "desktop/Sound.h"
 
 #include <QColor>
 #include <QFile>
@@ -250,18 +252,20 @@ private slots:
 
     void soundCue_data()
     {
-        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("path");
+        // The copies in the build tree, where the game finds them.
+        const QString folder = builtInMediaFolder();
         const char *moments[] = {"die picked up", "dice dropped", "flap flipped",
                                  "conceded",      "committed",    "Ravolo"};
         for (int n = 1; n <= 6; ++n)
             QTest::newRow(qPrintable(QStringLiteral("RAVOLO%1 %2").arg(n).arg(moments[n - 1])))
-                << QStringLiteral(":/media/RAVOLO%1.WAV").arg(n);
+                << folder + QStringLiteral("/RAVOLO%1.WAV").arg(n);
     }
     void soundCue()
     {
-        QFETCH(QString, resource);
-        QFile file(resource);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(resource));
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         const WaveInfo wave = readWave(file.readAll());
         QVERIFY2(wave.problem.isEmpty(), qPrintable(wave.problem));
         QCOMPARE(wave.format, 1); // PCM

@@ -43,7 +43,7 @@ for size in $icon_sizes; do
     [ -e "$usr/$path" ] || { echo "FAIL: not installed: /usr/$path"; failed=1; }
 done
 [ "$failed" -eq 0 ] || exit 1
-# Runs from anywhere: everything it needs is built into the program.
+# Runs from anywhere: it finds its cues beside its executable, the rest is built in.
 cd "$root"
 
 if [ "$mode" = offscreen ]; then

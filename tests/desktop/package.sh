@@ -69,6 +69,10 @@ files)
         path="share/icons/hicolor/${size}x$size/apps/$app_id.png"
         has " \./usr/$path\$" || fail "no /usr/$path"
     done
+    for n in 1 2 3 4 5 6; do
+        has "^-rw-r--r-- .* \./usr/share/ravolo/media/RAVOLO$n.WAV\$" ||
+            fail "no built-in cue /usr/share/ravolo/media/RAVOLO$n.WAV"
+    done
 
     field() {
         dpkg-deb -f "$deb" "$1"
@@ -84,11 +88,12 @@ files)
     depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
     twice=$(printf '%s\n' "$depends" | sed 's/ .*//' | sort | uniq -d)
     [ -z "$twice" ] || fail "named more than once in Depends:" $twice
-    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcanberra0; do
         printf '%s\n' "$depends" | grep -q "^$package (>= [0-9][0-9.]*)\$" ||
             fail "Depends has no $package (>= version): $depends"
     done
-    for package in qt6-qpa-plugins fonts-liberation fonts-comic-neue; do
+    printf '%s\n' "$depends" | grep -q "multimedia" && fail "Depends names Qt Multimedia: $depends"
+    for package in qt6-qpa-plugins libcanberra-pulse fonts-liberation fonts-comic-neue; do
         printf '%s\n' "$depends" | grep -q "^$package\\( (.*)\\)\\?\$" ||
             fail "Depends has no $package: $depends"
     done
