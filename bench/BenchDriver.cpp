@@ -131,26 +131,46 @@ struct Startup
     double residentKiB = 0;
 };
 
-/// Launch to first paint and VmRSS then, the median of `runs` starts.
-bool measureStartup(const std::string &program, int runs, Startup &result)
+/// Launch to first paint and VmRSS then, of one start.
+bool startOnce(const std::string &program, double &milliseconds, double &residentKiB)
 {
-    std::vector<double> times;
-    std::vector<double> memory;
-    for (int run = 0; run < runs; ++run) {
-        Probe probe = launch(program, "startup");
-        std::string line;
-        if (!waitFor(probe, "painted", line)) {
-            finish(probe, true);
-            return false;
-        }
-        long long paintedAt = 0;
-        long kib = 0;
-        std::sscanf(line.c_str(), "painted %lld %ld", &paintedAt, &kib);
-        times.push_back(static_cast<double>(paintedAt - probe.launchedAt) / 1e6);
-        memory.push_back(static_cast<double>(kib));
-        finish(probe, false);
+    Probe probe = launch(program, "startup");
+    std::string line;
+    if (!waitFor(probe, "painted", line)) {
+        finish(probe, true);
+        return false;
     }
-    result = {median(times), median(memory)};
+    long long paintedAt = 0;
+    long kib = 0;
+    std::sscanf(line.c_str(), "painted %lld %ld", &paintedAt, &kib);
+    milliseconds = static_cast<double>(paintedAt - probe.launchedAt) / 1e6;
+    residentKiB = static_cast<double>(kib);
+    finish(probe, false);
+    return true;
+}
+
+/// The medians of `runs` starts of each program, the two started in turn, so that both meet
+/// the same load on the machine.
+bool measureStartups(const std::string &game, const std::string &floor, int runs,
+                     Startup &gameResult, Startup &floorResult)
+{
+    std::vector<double> times[2];
+    std::vector<double> memory[2];
+    const std::string programs[2] = {game, floor};
+    for (int run = 0; run < runs; ++run) {
+        for (int which = 0; which < 2; ++which) {
+            // Every other run the floor goes first.
+            const int p = (run % 2 == 0) ? which : 1 - which;
+            double milliseconds = 0;
+            double kib = 0;
+            if (!startOnce(programs[p], milliseconds, kib))
+                return false;
+            times[p].push_back(milliseconds);
+            memory[p].push_back(kib);
+        }
+    }
+    gameResult = {median(times[0]), median(memory[0])};
+    floorResult = {median(times[1]), median(memory[1])};
     return true;
 }
 
@@ -206,11 +226,8 @@ int main(int argc, char *argv[])
     // One start of each first, so both find their libraries in the page cache.
     Startup gameStart;
     Startup floorStart;
-    if (!measureStartup(game, 1, gameStart) || !measureStartup(floor, 1, floorStart)) {
-        std::fprintf(stderr, "a probe did not paint\n");
-        return 1;
-    }
-    if (!measureStartup(game, runs, gameStart) || !measureStartup(floor, runs, floorStart)) {
+    if (!measureStartups(game, floor, 1, gameStart, floorStart) ||
+        !measureStartups(game, floor, runs, gameStart, floorStart)) {
         std::fprintf(stderr, "a probe did not paint\n");
         return 1;
     }
@@ -240,7 +257,9 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::printf("\nmedian of %d starts; idle CPU over %d s after 1 s to settle\n", runs, seconds);
+    std::printf(
+        "\nmedian of %d starts of each, interleaved; idle CPU over %d s after 1 s to settle\n",
+        runs, seconds);
     std::printf("%-44s %12s %12s %8s\n", "metric", "game", "floor", "ratio");
     row("start-up, launch to first paint (ms)", gameStart.milliseconds, floorStart.milliseconds,
         "%.1f");
@@ -255,10 +274,10 @@ int main(int argc, char *argv[])
     }
 
     const auto verdict = [](bool met) { return met ? "met" : "NOT met"; };
-    std::printf("\ntarget start-up within 1.3x the floor: %s\n",
-                verdict(gameStart.milliseconds <= 1.3 * floorStart.milliseconds));
-    std::printf("target memory within 1.3x the floor:   %s\n",
-                verdict(gameStart.residentKiB <= 1.3 * floorStart.residentKiB));
+    std::printf("\ntarget start-up within 1.10x the floor: %s\n",
+                verdict(gameStart.milliseconds <= 1.10 * floorStart.milliseconds));
+    std::printf("target memory within 1.10x the floor:   %s\n",
+                verdict(gameStart.residentKiB <= 1.10 * floorStart.residentKiB));
     std::printf("target idle CPU under %.0f ms in %d s:    %s\n", idleLimit, seconds,
                 verdict(idleWithinTarget));
     return 0;
