@@ -201,7 +201,11 @@ private:
             m_failedAt = now;
             if (!m_hasWarned) {
                 m_hasWarned = true;
-                qWarning("No sound: the sound server cannot be reached (%s)", ca_strerror(result));
+                const QString why = QString::fromUtf8(ca_strerror(result));
+                qWarning("%s", qPrintable(QCoreApplication::translate(
+                                              "Sound", "No sound: the sound server cannot be "
+                                                       "reached (%1)")
+                                              .arg(why)));
             }
             return false;
         }

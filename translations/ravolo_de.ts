@@ -244,6 +244,13 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>No sound: the sound server cannot be reached (%1)</source>
+        <translation>Kein Ton: der Soundserver ist nicht erreichbar (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TableAccessible</name>
     <message>
         <source>Flap %1</source>
