@@ -268,19 +268,25 @@ private slots:
 
         const qsizetype place = placeOf(file, recording);
         QVERIFY2(place >= 0, "the cue is heard");
-        // The file's last 50 ms, against what the sink played there: a cue cut short leaves
-        // silence in their place.
-        double own = 0.0;
-        double missing = 0.0;
-        for (std::size_t i = file.size() - Rate / 20; i < file.size(); ++i) {
-            const double played = recording[static_cast<std::size_t>(place) + i];
-            own += static_cast<double>(file[i]) * file[i];
-            missing += (played - file[i]) * (played - file[i]);
-        }
-        QVERIFY2(own > 0.0, "the cue sounds until its last 50 ms");
-        QVERIFY2(missing <= 0.05 * own,
-                 qPrintable(QStringLiteral("%1% of the last 50 ms differ from the file")
-                                .arg(100.0 * missing / own)));
+        // What the sink played against the file, all of it and its last 50 ms: a cue cut short
+        // leaves silence in their place.
+        const auto differs = [&](std::size_t from) {
+            double own = 0.0;
+            double missing = 0.0;
+            for (std::size_t i = from; i < file.size(); ++i) {
+                const double played = recording[static_cast<std::size_t>(place) + i];
+                own += static_cast<double>(file[i]) * file[i];
+                missing += (played - file[i]) * (played - file[i]);
+            }
+            return own > 0.0 ? missing / own : 1.0;
+        };
+        const double whole = differs(0);
+        const double end = differs(file.size() - Rate / 20);
+        QVERIFY2(whole <= 0.01 && end <= 0.01,
+                 qPrintable(QStringLiteral("%1% of the cue and %2% of its last 50 ms differ from "
+                                           "the file")
+                                .arg(100.0 * whole)
+                                .arg(100.0 * end)));
     }
 
     void everyPressIsHeard_data()
