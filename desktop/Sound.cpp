@@ -132,16 +132,27 @@ private:
     {
         for (;;) {
             QString next;
+            bool isAhead = false;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stopping || !m_pending.empty(); });
+                m_wake.wait(lock, [this] {
+                    return m_stopping || !m_pending.empty() || !m_ahead.isEmpty();
+                });
                 if (m_stopping)
                     break;
-                next = std::move(m_pending.front());
-                m_pending.pop_front();
+                if (!m_pending.empty()) {
+                    next = std::move(m_pending.front());
+                    m_pending.pop_front();
+                } else {
+                    next = m_ahead.takeFirst();
+                    isAhead = true;
+                }
             }
             try {
-                start(next);
+                if (isAhead)
+                    upload(next);
+                else
+                    start(next);
             } catch (...) {
                 // A cue that cannot be played is passed over.
             }
@@ -149,26 +160,41 @@ private:
         close();
     }
 
-    void start(const QString &fileName)
+    /// The file a cue's name stands for, and the name of its sample in the server's cache.
+    struct CueFile
+    {
+        QByteArray path;
+        std::string sample;
+    };
+
+    std::optional<CueFile> locate(const QString &fileName) const
     {
         // Looked up at each play, so a cue the user drops in or replaces is heard at once.
         QString path = findIgnoringCase(m_userFolder, fileName);
         if (path.isEmpty())
             path = findIgnoringCase(m_builtInFolder, fileName);
         if (path.isEmpty())
-            return;
+            return std::nullopt;
         const QByteArray file = QFile::encodeName(QDir(path).absolutePath());
         struct stat info = {};
         if (::stat(file.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            return std::nullopt;
+        return CueFile{file, sampleName(file, info)};
+    }
+
+    void start(const QString &fileName)
+    {
+        const std::optional<CueFile> cue = locate(fileName);
+        if (!cue)
             return;
-        const std::string name = sampleName(file, info);
+        m_ahead.removeAll(fileName.toUpper());
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!open())
                 return;
             // Under its event id the server plays the cached sample; libcanberra uploads it
             // from the file first when the server does not hold it yet.
-            const int result = ca_context_play(m_context, 0, CA_PROP_EVENT_ID, name.c_str(),
-                                               CA_PROP_MEDIA_FILENAME, file.constData(),
+            const int result = ca_context_play(m_context, 0, CA_PROP_EVENT_ID, cue->sample.c_str(),
+                                               CA_PROP_MEDIA_FILENAME, cue->path.constData(),
                                                CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
                                                CA_PROP_MEDIA_ROLE, "event", nullptr);
             if (result != CA_ERROR_DISCONNECTED && result != CA_ERROR_STATE)
@@ -176,6 +202,17 @@ private:
             // The server went away since the last cue: once more on a new connection.
             close();
         }
+    }
+
+    /// Hands the server a cue's sample before its first play, so that play starts at once.
+    void upload(const QString &fileName)
+    {
+        const std::optional<CueFile> cue = locate(fileName);
+        if (!cue || m_context == nullptr)
+            return;
+        ca_context_cache(m_context, CA_PROP_EVENT_ID, cue->sample.c_str(), CA_PROP_MEDIA_FILENAME,
+                         cue->path.constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
+                         nullptr);
     }
 
     bool open()
@@ -211,6 +248,10 @@ private:
         }
         m_failedAt.reset();
         m_context = context;
+        // The other cues go to the new connection's server while the game waits for clicks.
+        m_ahead.clear();
+        for (int n = 1; n <= 6; ++n)
+            m_ahead.append(QStringLiteral("RAVOLO%1.WAV").arg(n));
         return true;
     }
 
@@ -219,6 +260,7 @@ private:
         if (m_context != nullptr)
             ca_context_destroy(m_context);
         m_context = nullptr;
+        m_ahead.clear();
     }
 
     const QString m_userFolder;
@@ -233,6 +275,8 @@ private:
 
     // Used by the thread alone.
     ca_context *m_context = nullptr;
+    /// Cues, by file name in capitals, to upload before their first play.
+    QStringList m_ahead;
     std::optional<std::chrono::steady_clock::time_point> m_failedAt;
     bool m_hasWarned = false;
 
