@@ -4,6 +4,7 @@
 #include "desktop/Board.h"
 #include "desktop/Gfile.h"
 #include "desktop/Gplayer.h"
+#include "desktop/RegularFile.h"
 #include "desktop/Scores.h"
 #include "desktop/Sound.h"
 #include "desktop/TableView.h"
@@ -12,27 +13,69 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QScreen>
 #include <QThread>
 #include <QTime>
 
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <fstream>
 
 QtHost::QtHost(Board &board) : m_board(board) {}
+
+QtHost::~QtHost() = default;
 
 void QtHost::PlayCue(int n)
 {
     const std::string command = "play \\windows\\media\\ravolo" + std::to_string(n) + ".wav";
     mciExecute(command.c_str());
 }
+
+namespace {
+
+/// Wrapped lines a paragraph may take before it is shortened: more than any help text needs.
+constexpr int MaxParagraphLines = 12;
+/// Lines a single word (a name, a path) may fill, broken anywhere, before it is shortened.
+constexpr int MaxWordLines = 3;
+/// Characters kept from each end of a text too long to measure whole: more than any width
+/// on a screen holds, so the elision that follows still sees both ends.
+constexpr qsizetype MeasuredEnds = 2048;
+
+/// `text` shortened in the middle with an ellipsis to at most `width` pixels on one line.
+QString elideMiddle(const QString &text, const QFontMetrics &metrics, int width)
+{
+    // A million characters would take seconds to lay out: only their ends can be shown.
+    if (text.size() > 2 * MeasuredEnds)
+        return metrics.elidedText(text.left(MeasuredEnds) + QChar(0x2026) +
+                                      text.right(MeasuredEnds),
+                                  Qt::ElideMiddle, width);
+    return metrics.elidedText(text, Qt::ElideMiddle, width);
+}
+
+/// The box's text with every word longer than MaxWordLines lines, and every paragraph
+/// longer than `paragraphLines` lines, shortened in the middle.
+QString fitText(const QString &text, const QFontMetrics &metrics, int lineWidth, int paragraphLines)
+{
+    QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (QString &paragraph : paragraphs) {
+        QStringList words = paragraph.split(QLatin1Char(' '));
+        for (QString &word : words) {
+            const int wordWidth = std::min(paragraphLines, MaxWordLines) * lineWidth;
+            if (metrics.horizontalAdvance(word.left(2 * MeasuredEnds + 1)) > wordWidth)
+                word = elideMiddle(word, metrics, wordWidth);
+        }
+        paragraph = words.join(QLatin1Char(' '));
+        paragraph = elideMiddle(paragraph, metrics, lineWidth * paragraphLines);
+    }
+    return paragraphs.join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 core::Button QtHost::messageBox(const core::Message &message, core::Buttons buttons,
                                 const std::string &title)
@@ -42,17 +85,54 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
     // A carriage return is a line break in a message box.
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, fromGameText(title), shown,
-                    buttons == core::Buttons::Ok ? QMessageBox::Ok
-                                                 : QMessageBox::Ok | QMessageBox::Cancel);
-    box.setObjectName(QStringLiteral("messageBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
+    return showBox(shown, buttons, fromGameText(title));
+}
+
+core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const QString &title)
+{
+    // Each kind of box is made once and shown again: a fresh box each time leaves its
+    // buttons' icons behind, and a long game shows thousands.
+    std::unique_ptr<QMessageBox> &made = buttons == core::Buttons::Ok ? m_okBox : m_okCancelBox;
+    if (!made) {
+        made = std::make_unique<QMessageBox>(
+            QMessageBox::NoIcon, QString(), QString(),
+            buttons == core::Buttons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel);
+        made->setObjectName(QStringLiteral("messageBox"));
+        made->setTextFormat(Qt::PlainText);
+        made->setWindowModality(Qt::ApplicationModal);
+    }
+    QMessageBox &box = *made;
+    box.setWindowTitle(title);
     box.setDefaultButton(QMessageBox::Ok);
+
+    // The box lays its text out at most half the screen wide (500 pixels at most) and grows
+    // downwards without a limit: long names are shortened so that it stays on the screen.
+    const QScreen *screen = m_board.screen() ? m_board.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QFontMetrics metrics(label ? label->font() : box.font());
+    const int lineWidth = std::min(available.width() / 2, 500) * 4 / 5;
+    // Room for the title bar, the margins and the buttons.
+    const int textHeight = available.height() - 8 * metrics.height();
+    QString fitted;
+    for (int lines = MaxParagraphLines; lines >= 1; --lines) {
+        fitted = fitText(text, metrics, lineWidth, lines);
+        if (metrics.boundingRect(QRect(0, 0, lineWidth, 0), Qt::TextWordWrap, fitted).height() <=
+            textHeight)
+            break;
+    }
+    box.setText(fitted);
+
     if (m_board.isVisible()) {
         box.adjustSize();
         const QRect frame = m_board.frameGeometry();
-        box.move(frame.center() - QPoint(box.width() / 2, box.height() / 2));
+        QRect placed(frame.center() - QPoint(box.width() / 2, box.height() / 2), box.size());
+        // Kept on the screen, also when the main window stands near its edge.
+        placed.moveRight(std::min(placed.right(), available.right()));
+        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+        placed.moveLeft(std::max(placed.left(), available.left()));
+        placed.moveTop(std::max(placed.top(), available.top()));
+        box.move(placed.topLeft());
     }
     // Without a window manager nobody hands the keys back when the box closes.
     const QPointer<QWidget> previous = QApplication::activeWindow();
@@ -131,55 +211,23 @@ void QtHost::setScoreBoardVisible(bool visible)
     }
 }
 
-void QtHost::showFileWindow(const core::Message &title)
+void QtHost::showFileWindow(const std::string &title)
 {
-    m_board.files()->prepare(messageText(title));
+    m_board.files()->prepare(fromGameText(title));
 }
 
 core::FileChoice QtHost::fileWindow() const
 {
     Gfile *files = m_board.files();
-    return {toGameText(files->tag()), toGameText(files->name()), toGameText(files->folder())};
+    return {toGameText(files->tag()), toGameText(files->name())};
 }
 
 std::unique_ptr<std::istream> QtHost::openForReading(const std::string &name, std::string &error)
 {
-    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(name)));
-    if (info.isDir()) {
-        error = toGameText(QCoreApplication::translate("QtHost", "it is a folder"));
-        return nullptr;
-    }
-    auto in = std::make_unique<std::ifstream>(name, std::ios::binary);
-    if (!in->is_open()) {
-        error = std::strerror(errno);
-        return nullptr;
-    }
-    return in;
+    return openRegularFile(name, error);
 }
 
 bool QtHost::writeFile(const std::string &name, const std::string &bytes, std::string &error)
 {
-    // Written beside the old file and renamed over it only when complete.
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(name)));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = toGameText(file.errorString());
-        return false;
-    }
-    const qint64 size = static_cast<qint64>(bytes.size());
-    errno = 0;
-    if (file.write(bytes.data(), size) != size) {
-        // A short write, on a full disk say, leaves QSaveFile's error unset: errno says why.
-        const int cause = errno;
-        if (file.error() == QFileDevice::NoError && cause != 0)
-            error = std::strerror(cause);
-        else
-            error = toGameText(file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = toGameText(file.errorString());
-        return false;
-    }
-    return true;
+    return replaceRegularFile(name, bytes, error);
 }

@@ -5,6 +5,10 @@
 #include "core/Random.h"
 
 #include <functional>
+#include <memory>
+
+class QMessageBox;
+class QString;
 
 class Board;
 
@@ -12,6 +16,7 @@ class QtHost : public core::Host
 {
 public:
     explicit QtHost(Board &board);
+    ~QtHost() override;
 
     void PlayCue(int n) override;
     core::Button messageBox(const core::Message &message, core::Buttons buttons,
@@ -40,7 +45,11 @@ public:
     void setFrameObserver(std::function<void()> observer) { m_frameObserver = std::move(observer); }
 
 private:
+    core::Button showBox(const QString &text, core::Buttons buttons, const QString &title);
+
     Board &m_board;
+    std::unique_ptr<QMessageBox> m_okBox;
+    std::unique_ptr<QMessageBox> m_okCancelBox;
     core::Random m_random;
     int m_tumblePause = 50;
     std::function<double()> m_randomSource;
