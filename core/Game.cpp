@@ -89,6 +89,8 @@ MessageId loadErrorMessage(LoadError reason)
         return MessageId::LoadEndsInsideBlock;
     case LoadError::LineTooLong:
         return MessageId::LoadLineTooLong;
+    case LoadError::CrLineEnds:
+        return MessageId::LoadCrLineEnds;
     case LoadError::None:
     case LoadError::Unreadable:
         break;

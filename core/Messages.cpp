@@ -46,6 +46,9 @@ MessageSource messageSource(MessageId id)
     case MessageId::LoadLineTooLong:
         return {"Game", GAME_TEXT("Game", "The file \"%1\" is not a saved game (a line is longer "
                                           "than 1 MiB). Nothing was loaded.")};
+    case MessageId::LoadCrLineEnds:
+        return {"Game", GAME_TEXT("Game", "The file \"%1\" is not a saved game (its lines end with "
+                                          "a carriage return alone). Nothing was loaded.")};
     case MessageId::HelpRules:
         return help(HelpTopic::Rules);
     case MessageId::HelpMatchPlay:

@@ -28,10 +28,11 @@ enum class MessageId {
     NotAFileToLoad,
     /// %1 the file name, %2 the reason the host gave.
     OpenFailed,
-    /// %1 the file name, in the three that follow.
+    /// %1 the file name, in the four that follow.
     LoadUnreadable,
     LoadEndsInsideBlock,
     LoadLineTooLong,
+    LoadCrLineEnds,
     HelpRules,
     HelpMatchPlay,
     HelpSavingAndLoading,

@@ -27,26 +27,49 @@ namespace {
 
 enum class LineRead { Line, EndOfFile, TooLong, Failed };
 
+/// The line ends met so far: LFs, and CRs that end no line.
+struct LineEnds
+{
+    std::ptrdiff_t lfs = 0;
+    std::ptrdiff_t loneCrs = 0;
+};
+
 /// Reads one line into `line`, without its LF and a CR right before that. Holds at most one
 /// byte over the limit (a CR that may still be followed by LF), however long the line is.
-LineRead readLine(std::istream &in, std::string &line)
+/// Counts the line's LF and the CRs kept inside it in `ends`.
+LineRead readLine(std::istream &in, std::string &line, LineEnds &ends)
 {
+    using Traits = std::istream::traits_type;
     line.clear();
     bool anyByte = false;
-    char c = 0;
-    while (in.get(c)) {
-        anyByte = true;
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            return LineRead::Line;
+    // Straight from the buffer: a byte at a time through the stream is too slow for lines of
+    // a mebibyte. A read error comes as an exception from the buffer.
+    std::streambuf &buffer = *in.rdbuf();
+    try {
+        for (int next = buffer.sbumpc(); !Traits::eq_int_type(next, Traits::eof());
+             next = buffer.sbumpc()) {
+            const char c = Traits::to_char_type(next);
+            anyByte = true;
+            if (c == '\n') {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                ++ends.lfs;
+                ends.loneCrs += std::count(line.begin(), line.end(), '\r');
+                return LineRead::Line;
+            }
+            if (line.size() > MaxSaveLineLength ||
+                (line.size() == MaxSaveLineLength && c != '\r')) {
+                ends.loneCrs += std::count(line.begin(), line.end(), '\r');
+                return LineRead::TooLong;
+            }
+            line.push_back(c);
         }
-        if (line.size() > MaxSaveLineLength || (line.size() == MaxSaveLineLength && c != '\r'))
-            return LineRead::TooLong;
-        line.push_back(c);
-    }
-    if (in.bad())
+    } catch (...) {
+        in.setstate(std::ios::badbit);
         return LineRead::Failed;
+    }
+    in.setstate(std::ios::eofbit);
+    ends.loneCrs += std::count(line.begin(), line.end(), '\r');
     // The last line without its end: a CR there belongs to the line.
     if (line.size() > MaxSaveLineLength)
         return LineRead::TooLong;
@@ -69,6 +92,9 @@ LoadResult failure(LoadError reason)
     case LoadError::LineTooLong:
         result.error = "is not a saved game (a line is longer than 1 MiB)";
         break;
+    case LoadError::CrLineEnds:
+        result.error = "is not a saved game (its lines end with a carriage return alone)";
+        break;
     }
     return result;
 }
@@ -79,6 +105,13 @@ LoadResult readSaveFile(std::istream &in)
 {
     LoadResult result;
     std::string line;
+    // Lines ended by a CR alone (an old Mac's text) read as one long line: a block's worth of
+    // them in a file without any LF tells why the file is refused.
+    LineEnds ends;
+    const auto refused = [&](LoadError why) {
+        return failure(ends.lfs == 0 && ends.loneCrs >= PlayerRows - 1 ? LoadError::CrLineEnds
+                                                                       : why);
+    };
     // Whatever follows the fourth block is left unread.
     for (int player = 1; player <= MaxPlayers; ++player) {
         // A stream that failed before its end (one never opened, say) holds no saved game.
@@ -90,14 +123,14 @@ LoadResult readSaveFile(std::istream &in)
         if (atEnd)
             break;
         for (int row = 1; row <= PlayerRows; ++row) {
-            switch (readLine(in, line)) {
+            switch (readLine(in, line, ends)) {
             case LineRead::Line:
                 result.players(player, row) = Cell::fromText(line);
                 break;
             case LineRead::EndOfFile:
-                return failure(LoadError::EndsInsideBlock);
+                return refused(LoadError::EndsInsideBlock);
             case LineRead::TooLong:
-                return failure(LoadError::LineTooLong);
+                return refused(LoadError::LineTooLong);
             case LineRead::Failed:
                 return failure(LoadError::Unreadable);
             }

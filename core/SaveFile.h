@@ -19,7 +19,7 @@ void writeSaveFile(std::ostream &out, const Players &players, int count);
 std::string saveFileText(const Players &players, int count);
 
 /// Why a file was refused.
-enum class LoadError { None, Unreadable, EndsInsideBlock, LineTooLong };
+enum class LoadError { None, Unreadable, EndsInsideBlock, LineTooLong, CrLineEnds };
 
 struct LoadResult
 {
@@ -36,7 +36,7 @@ struct LoadResult
 /// Reads at most four blocks of eight lines. Lines end with CR LF or LF alone; the last
 /// line may lack its end. The end of the file is tested only before a block: a file that
 /// ends inside one, a line over MaxSaveLineLength or a stream error is reported and no
-/// players are returned.
+/// players are returned; a file whose lines end with a CR alone is refused with that reason.
 LoadResult readSaveFile(std::istream &in);
 
 } // namespace core

@@ -147,6 +147,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>The file &quot;%1&quot; is not a saved game (a line is longer than 1 MiB). Nothing was loaded.</source>
         <translation>Die Datei „%1“ ist kein gespeichertes Spiel (eine Zeile ist länger als 1 MiB). Es wurde nichts geladen.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end with a carriage return alone). Nothing was loaded.</source>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (ihre Zeilen enden mit einem Wagenrücklauf allein). Es wurde nichts geladen.</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>

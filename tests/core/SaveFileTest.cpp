@@ -21,6 +21,8 @@ namespace Row = core::Row;
 constexpr const char *endsInsideBlock = "ends inside a player's block of eight lines";
 constexpr const char *lineTooLong = "is not a saved game (a line is longer than 1 MiB)";
 constexpr const char *couldNotBeRead = "could not be read";
+constexpr const char *crLineEnds =
+    "is not a saved game (its lines end with a carriage return alone)";
 
 Cell t(std::string text)
 {
@@ -204,6 +206,14 @@ std::string block(const std::string &name, const char *end = "\r\n")
     return text;
 }
 
+std::string repeated(const std::string &text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
 const std::vector<std::string> rookieRows = {"Rookie", "", "", "", "3", "41", "13", "0"};
 
 std::vector<ReadRow> readRows()
@@ -257,6 +267,15 @@ std::vector<ReadRow> readRows()
         {"LineOverTheLimitWithLfOnly", longLine + "x\n" + longBlockEnd, 0, lineTooLong, {}, {}},
         {"LineOverTheLimitByItsCr", longLine + "\r", 0, lineTooLong, {}, {}},
         {"LineOverTheLimitByALoneCr", longLine + "\rx\r\n" + longBlockEnd, 0, lineTooLong, {}, {}},
+        // Used to be refused as ending inside a block, or as a line over the limit.
+        {"CrOnlyLineEnds", block("Rookie", "\r"), 0, crLineEnds, {}, {}},
+        {"CrOnlyLineEndsOverTheLimit",
+         repeated(block("Rookie", "\r"), 40000),
+         0,
+         crLineEnds,
+         {},
+         {}},
+        {"FewLoneCrsAreNoLineEnds", "a\rb\rc\rd\r", 0, endsInsideBlock, {}, {}},
         {"LastLineOverTheLimit",
          "Ann\r\n\r\n\r\n\r\n3\r\n41\r\n13\r\n" + longLine + "x",
          0,
