@@ -1,10 +1,16 @@
 // Saving through the Qt host when things go wrong: a full file system, a read-only folder and
 // a writer killed at random points of its writes. The old file is never damaged.
+#include "../desktop/Modal.h"
+
 #include "core/SaveFile.h"
 #include "desktop/Board.h"
+#include "desktop/Gfile.h"
 #include "desktop/QtHost.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +72,8 @@ std::string versionBytes(int version, std::size_t nameLength)
 
 /// The save that does not fit: 400 KB.
 const std::size_t BigName = 100 * 1024;
+/// A save of about 100 bytes, as most are.
+const std::size_t SmallName = 6;
 /// The saves that the killed writer goes through, about 1.2 MB each.
 const std::size_t KillName = 300 * 1024;
 constexpr int KillVersions = 4;
@@ -120,9 +128,10 @@ private:
     fs::path m_at;
 };
 
-/// Runs this program again as a child in `mode`; its stdout comes back through `out` when
-/// asked for.
-pid_t startChild(const std::vector<std::string> &arguments, int *out = nullptr)
+/// Runs this program again as a child in `mode`, with `environment` added to its own; its
+/// stdout comes back through `out` when asked for.
+pid_t startChild(const std::vector<std::string> &arguments, int *out = nullptr,
+                 const std::vector<std::string> &environment = {})
 {
     int ends[2] = {-1, -1};
     if (out != nullptr && pipe(ends) != 0)
@@ -143,6 +152,8 @@ pid_t startChild(const std::vector<std::string> &arguments, int *out = nullptr)
         for (std::string &argument : copies)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
+        for (const std::string &setting : environment)
+            putenv(strdup(setting.c_str()));
         execv("/proc/self/exe", argv.data());
         _exit(127);
     }
@@ -169,6 +180,29 @@ int exitCodeOf(pid_t pid)
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/// Files > Save game through the file window, naming `file`; returns the texts of the
+/// boxes that the save showed.
+std::vector<std::string> saveThroughWindow(Board &board, const fs::path &file,
+                                           std::size_t nameLength)
+{
+    board.state().Players = versionPlayers(1, nameLength);
+    board.state().maxP = core::Cell::fromNumber(core::MaxPlayers);
+    BoxAnswerer boxes(&board);
+    Gfile *files = board.files();
+    WindowAction act(files, &board, [&] {
+        files->findChild<QLineEdit *>(QStringLiteral("Text1"))
+            ->setText(QString::fromStdString(file.string()));
+        files->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    });
+    board.menuItem(QStringLiteral("GameSave"))->trigger();
+    std::vector<std::string> texts;
+    if (!act.ran || act.timedOut)
+        texts.push_back("(the file window did not open)");
+    for (const SeenBox &box : boxes.seen)
+        texts.push_back(box.text.toStdString());
+    return texts;
 }
 
 // Exit codes of the children.
@@ -216,6 +250,36 @@ TEST_F(SaveFaults, AFullTmpfsKeepsTheOldFile)
     std::string error;
     EXPECT_FALSE(host.writeFile(file.string(), versionBytes(1, BigName), error));
     EXPECT_EQ(error, std::strerror(ENOSPC)) << "the message says why";
+    expectOldFileKept(file);
+}
+
+TEST_F(SaveFaults, AFullTmpfsRefusesASmallSaveThroughTheWindow)
+{
+    // A small save used to be buffered, fail unseen at the end and leave an empty file.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    Folder folder;
+    if (mount("tmpfs", folder.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    const Mounted tmpfs(folder.path());
+    const fs::path saves = folder.path() / "saves";
+    fs::create_directory(saves);
+    const fs::path file = saves / "game.sav";
+    writeOld(file);
+    // Fills the rest of the file system.
+    {
+        std::ofstream filler(folder.path() / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+               filler.flush()) {
+        }
+    }
+    ASSERT_LT(versionBytes(1, SmallName).size(), 120u);
+
+    const std::vector<std::string> boxes = saveThroughWindow(board, file, SmallName);
+    ASSERT_EQ(boxes.size(), 1u) << "one box, and no silent success";
+    EXPECT_NE(boxes[0].find('"' + file.string() + '"'), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(std::strerror(ENOSPC)), std::string::npos) << boxes[0];
     expectOldFileKept(file);
 }
 
@@ -325,6 +389,128 @@ TEST_F(SaveFaults, AWriterKilledMidWriteLeavesAWholeOldOrNewFile)
     std::cout << "\n";
 }
 
+struct FaultRow
+{
+    const char *call;
+    /// Bytes the file takes before a write fails, counted back from its end when negative
+    /// (-1: all but the last byte, as a write left for the final flush).
+    long long after;
+    const char *shimCall;
+};
+
+const FaultRow faultRows[] = {
+    {"write", 0, "write"}, {"flush", -1, "write"},  {"fsync", 0, "fsync"},
+    {"close", 0, "close"}, {"rename", 0, "rename"},
+};
+
+struct FaultCase
+{
+    FaultRow row;
+    int error;
+    std::size_t nameLength;
+};
+
+std::string nameOf(const FaultCase &c);
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const FaultCase &c, std::ostream *out)
+{
+    *out << nameOf(c);
+}
+
+std::string nameOf(const FaultCase &c)
+{
+    return std::string(c.row.call) + "_" + (c.error == ENOSPC ? "ENOSPC" : "EIO") + "_" +
+           (c.nameLength == SmallName ? "100B" : "400KB");
+}
+
+std::vector<FaultCase> faultCases()
+{
+    std::vector<FaultCase> cases;
+    for (const FaultRow &row : faultRows) {
+        for (int error : {ENOSPC, EIO}) {
+            for (std::size_t nameLength : {SmallName, BigName})
+                cases.push_back({row, error, nameLength});
+        }
+    }
+    return cases;
+}
+
+/// Where the preloaded shim is, beside this program.
+std::string shimPath()
+{
+    return (fs::read_symlink("/proc/self/exe").parent_path() / "libfault_shim.so").string();
+}
+
+/// Saves through the window of a child under the shim; returns its boxes' texts, one a line.
+std::string saveUnderFault(const fs::path &file, std::size_t nameLength,
+                           const std::vector<std::string> &faults, int &exitCode)
+{
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> environment = faults;
+    environment.push_back("LD_PRELOAD=" + shimPath());
+    // The shim comes before the sanitizer's run-time in the list of libraries.
+    environment.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
+                          ":verify_asan_link_order=0");
+    int out = -1;
+    const pid_t child =
+        startChild({"window-save", file.string(), std::to_string(nameLength)}, &out, environment);
+    const std::string said = child > 0 ? readAll(out) : "(no child)";
+    exitCode = child > 0 ? exitCodeOf(child) : -1;
+    return said;
+}
+
+class SaveFaultTable : public ::testing::TestWithParam<FaultCase>
+{
+};
+
+TEST_P(SaveFaultTable, KeepsTheOldFileAndSaysWhy)
+{
+    const FaultCase &c = GetParam();
+    Folder folder;
+    const fs::path file = folder.path() / "game.sav";
+    {
+        std::ofstream old(file, std::ios::binary);
+        old << versionBytes(0, 16);
+    }
+    const long long size = static_cast<long long>(versionBytes(1, c.nameLength).size());
+    const long long after = c.row.after < 0 ? size + c.row.after : c.row.after;
+    int code = 0;
+    const std::string said = saveUnderFault(
+        file, c.nameLength,
+        {"FAULT_FOLDER=" + folder.path().string(), std::string("FAULT_CALL=") + c.row.shimCall,
+         "FAULT_ERRNO=" + std::to_string(c.error), "FAULT_AFTER=" + std::to_string(after)},
+        code);
+    EXPECT_EQ(code, 0) << said;
+    EXPECT_NE(
+        said.find("could not be saved to \"" + file.string() + "\": " + std::strerror(c.error)),
+        std::string::npos)
+        << "the box names the file and the reason, and no success is reported: " << said;
+    EXPECT_EQ(contentsOf(file), versionBytes(0, 16)) << "the old file is kept byte for byte";
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"game.sav"})
+        << "nothing is left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, SaveFaultTable, ::testing::ValuesIn(faultCases()),
+                         [](const ::testing::TestParamInfo<FaultCase> &info) {
+                             return nameOf(info.param);
+                         });
+
+TEST(SaveFaultShim, PassesASaveItDoesNotFault)
+{
+    // The same child and shim with the fault aimed at another folder: the save is made.
+    Folder folder;
+    Folder elsewhere;
+    const fs::path file = folder.path() / "game.sav";
+    int code = 0;
+    const std::string said = saveUnderFault(
+        file, BigName,
+        {"FAULT_FOLDER=" + elsewhere.path().string(), "FAULT_CALL=write", "FAULT_ERRNO=28"}, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(said, "") << "no box";
+    EXPECT_EQ(contentsOf(file), versionBytes(1, BigName));
+}
+
 /// The child's side: a window and its host as the game has them, then one of the writes.
 int runChild(int argc, char *argv[])
 {
@@ -337,6 +523,12 @@ int runChild(int argc, char *argv[])
     QtHost &host = board.host();
     std::string error;
 
+    if (mode == "window-save" && argc >= 5) {
+        for (const std::string &text :
+             saveThroughWindow(board, file, static_cast<std::size_t>(std::atoll(argv[4]))))
+            std::cout << text << "\n";
+        return 0;
+    }
     if (mode == "limited") {
         // Past the limit a write fails with EFBIG instead of ending the process.
         signal(SIGXFSZ, SIG_IGN);
