@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -185,15 +186,18 @@ int exitCodeOf(pid_t pid)
 /// Files > Save game through the file window, naming `file`; returns the texts of the
 /// boxes that the save showed.
 std::vector<std::string> saveThroughWindow(Board &board, const fs::path &file,
-                                           std::size_t nameLength)
+                                           const core::Players &players,
+                                           const std::function<void()> &beforeOk = {})
 {
-    board.state().Players = versionPlayers(1, nameLength);
+    board.state().Players = players;
     board.state().maxP = core::Cell::fromNumber(core::MaxPlayers);
     BoxAnswerer boxes(&board);
     Gfile *files = board.files();
     WindowAction act(files, &board, [&] {
         files->findChild<QLineEdit *>(QStringLiteral("Text1"))
             ->setText(QString::fromStdString(file.string()));
+        if (beforeOk)
+            beforeOk();
         files->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     });
     board.menuItem(QStringLiteral("GameSave"))->trigger();
@@ -276,7 +280,8 @@ TEST_F(SaveFaults, AFullTmpfsRefusesASmallSaveThroughTheWindow)
     }
     ASSERT_LT(versionBytes(1, SmallName).size(), 120u);
 
-    const std::vector<std::string> boxes = saveThroughWindow(board, file, SmallName);
+    const std::vector<std::string> boxes =
+        saveThroughWindow(board, file, versionPlayers(1, SmallName));
     ASSERT_EQ(boxes.size(), 1u) << "one box, and no silent success";
     EXPECT_NE(boxes[0].find('"' + file.string() + '"'), std::string::npos) << boxes[0];
     EXPECT_NE(boxes[0].find(std::strerror(ENOSPC)), std::string::npos) << boxes[0];
@@ -321,7 +326,29 @@ TEST_F(SaveFaults, AReadOnlyFolderKeepsTheOldFile)
     expectOldFileKept(file);
 }
 
-TEST_F(SaveFaults, AWriterKilledMidWriteLeavesAWholeOldOrNewFile)
+TEST_F(SaveFaults, TheNextSaveRemovesAStaleCopyButNotOneInUse)
+{
+    // Where a folder takes no unnamed files, a killed save leaves its named copy behind.
+    Folder folder;
+    const fs::path file = folder.path() / "game.sav";
+    const fs::path stale = folder.path() / ".game.sav.save-k1lled00";
+    const fs::path inUse = folder.path() / ".game.sav.save-wr1t1ng0";
+    const fs::path other = folder.path() / ".other.sav.save-k1lled00";
+    for (const fs::path &copy : {stale, inUse, other})
+        std::ofstream(copy) << "half a save";
+    const int writer = open(inUse.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+
+    std::string error;
+    ASSERT_TRUE(host.writeFile(file.string(), versionBytes(1, 16), error)) << error;
+    close(writer);
+    std::vector<std::string> names = namesIn(folder.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".game.sav.save-wr1t1ng0",
+                                               ".other.sav.save-k1lled00", "game.sav"}));
+}
+
+TEST_F(SaveFaults, AGameKilledMidSaveLeavesAWholeOldOrNewFile)
 {
     std::vector<std::string> versions;
     std::vector<core::Players> players;
@@ -340,7 +367,7 @@ TEST_F(SaveFaults, AWriterKilledMidWriteLeavesAWholeOldOrNewFile)
     int midWrite = 0;
     int saves = 0;
     std::vector<int> found(KillVersions, 0);
-    constexpr int Kills = 25;
+    constexpr int Kills = 50;
     for (int kill = 0; kill < Kills; ++kill) {
         int out = -1;
         const pid_t child = startChild({"write-loop", file.string(), std::to_string(kill)}, &out);
@@ -376,11 +403,8 @@ TEST_F(SaveFaults, AWriterKilledMidWriteLeavesAWholeOldOrNewFile)
         ASSERT_TRUE(loaded.isOk) << loaded.error;
         EXPECT_TRUE(loaded.players == players[index]);
 
-        // A named copy that was still being written may stay beside the file; it goes.
-        for (const std::string &name : namesIn(folder.path())) {
-            if (name != file.filename().string())
-                fs::remove(folder.path() / name);
-        }
+        // The copy being written had no name: nothing of it stays.
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{file.filename().string()});
     }
     std::cout << midWrite << " of " << Kills << " kills came in the middle of a save; " << saves
               << " saves completed; versions found:";
@@ -524,8 +548,8 @@ int runChild(int argc, char *argv[])
     std::string error;
 
     if (mode == "window-save" && argc >= 5) {
-        for (const std::string &text :
-             saveThroughWindow(board, file, static_cast<std::size_t>(std::atoll(argv[4]))))
+        for (const std::string &text : saveThroughWindow(
+                 board, file, versionPlayers(1, static_cast<std::size_t>(std::atoll(argv[4])))))
             std::cout << text << "\n";
         return 0;
     }
@@ -549,19 +573,24 @@ int runChild(int argc, char *argv[])
         return saved ? SaveSucceeded : SaveFailed;
     }
     if (mode == "write-loop" && argc >= 5) {
-        std::vector<std::string> versions;
+        std::vector<core::Players> versions;
         for (int v = 0; v < KillVersions; ++v)
-            versions.push_back(versionBytes(v, KillName));
+            versions.push_back(versionPlayers(v, KillName));
         std::size_t next = static_cast<std::size_t>(std::atoi(argv[4]));
+        board.show();
         if (write(STDOUT_FILENO, "r", 1) != 1)
             return 2;
-        // Saves one version after another until it is killed, marking each save's begin and
-        // end.
+        // Saves one version after another through the file window until it is killed,
+        // marking the click on OK, where the save's writing starts, and the save's end.
         for (;;) {
-            if (write(STDOUT_FILENO, "b", 1) != 1)
+            bool marked = true;
+            const std::vector<std::string> boxes =
+                saveThroughWindow(board, file, versions[next++ % versions.size()],
+                                  [&] { marked = write(STDOUT_FILENO, "b", 1) == 1; });
+            if (!marked)
                 return 2;
-            if (!host.writeFile(file, versions[next++ % versions.size()], error)) {
-                std::cerr << "writer: " << error << "\n";
+            if (!boxes.empty()) {
+                std::cerr << "writer: " << boxes.front() << "\n";
                 return 3;
             }
             if (write(STDOUT_FILENO, "e", 1) != 1)
