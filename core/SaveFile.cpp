@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace core {
 
@@ -34,46 +35,54 @@ struct LineEnds
     std::ptrdiff_t loneCrs = 0;
 };
 
-/// Reads one line into `line`, without its LF and a CR right before that. Holds at most one
-/// byte over the limit (a CR that may still be followed by LF), however long the line is.
-/// Counts the line's LF and the CRs kept inside it in `ends`.
-LineRead readLine(std::istream &in, std::string &line, LineEnds &ends)
+/// Reads one line into `line`, without its LF and a CR right before that, through `room`
+/// (MaxSaveLineLength + 2 bytes). Takes at most one byte over the limit (a CR that may still
+/// be followed by LF), however long the line is. Counts the line's LF and the CRs kept
+/// inside it in `ends`.
+LineRead readLine(std::istream &in, std::string &line, std::vector<char> &room, LineEnds &ends)
 {
-    using Traits = std::istream::traits_type;
-    line.clear();
-    bool anyByte = false;
-    // Straight from the buffer: a byte at a time through the stream is too slow for lines of
-    // a mebibyte. A read error comes as an exception from the buffer.
-    std::streambuf &buffer = *in.rdbuf();
-    try {
-        for (int next = buffer.sbumpc(); !Traits::eq_int_type(next, Traits::eof());
-             next = buffer.sbumpc()) {
-            const char c = Traits::to_char_type(next);
-            anyByte = true;
-            if (c == '\n') {
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                ++ends.lfs;
-                ends.loneCrs += std::count(line.begin(), line.end(), '\r');
-                return LineRead::Line;
-            }
-            if (line.size() > MaxSaveLineLength ||
-                (line.size() == MaxSaveLineLength && c != '\r')) {
-                ends.loneCrs += std::count(line.begin(), line.end(), '\r');
-                return LineRead::TooLong;
-            }
-            line.push_back(c);
-        }
-    } catch (...) {
-        in.setstate(std::ios::badbit);
+    // The stream's own getline copies whole runs out of its buffer: a byte at a time is too
+    // slow for lines of a mebibyte. It stores at most the limit and one byte more.
+    in.getline(room.data(), static_cast<std::streamsize>(room.size()), '\n');
+    if (in.bad())
         return LineRead::Failed;
+    const auto got = static_cast<std::size_t>(in.gcount());
+    LineRead read = LineRead::Line;
+    std::size_t length = got;
+    if (in.eof()) {
+        // The end of the file, before any LF: a CR there belongs to the line.
+        if (got == 0)
+            return LineRead::EndOfFile;
+        in.clear(std::ios::eofbit);
+        if (length > MaxSaveLineLength)
+            read = LineRead::TooLong;
+    } else if (!in.fail()) {
+        // Ended by LF, which was taken too (also right after the limit and one byte more).
+        length = got - 1;
+        ++ends.lfs;
+        if (length > 0 && room[length - 1] == '\r')
+            --length;
+        if (length > MaxSaveLineLength)
+            read = LineRead::TooLong;
+    } else {
+        // The limit and one byte more were stored: a line of the limit only if they end in
+        // CR and an LF follows.
+        in.clear();
+        read = LineRead::TooLong;
+        if (room[got - 1] == '\r' && std::istream::traits_type::eq_int_type(in.peek(), '\n')) {
+            in.get();
+            ++ends.lfs;
+            length = got - 1;
+            read = LineRead::Line;
+        } else if (in.bad()) {
+            return LineRead::Failed;
+        }
     }
-    in.setstate(std::ios::eofbit);
-    ends.loneCrs += std::count(line.begin(), line.end(), '\r');
-    // The last line without its end: a CR there belongs to the line.
-    if (line.size() > MaxSaveLineLength)
-        return LineRead::TooLong;
-    return anyByte ? LineRead::Line : LineRead::EndOfFile;
+    ends.loneCrs +=
+        std::count(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(length), '\r');
+    if (read == LineRead::Line)
+        line.assign(room.data(), length);
+    return read;
 }
 
 LoadResult failure(LoadError reason)
@@ -105,6 +114,7 @@ LoadResult readSaveFile(std::istream &in)
 {
     LoadResult result;
     std::string line;
+    std::vector<char> room(MaxSaveLineLength + 2);
     // Lines ended by a CR alone (an old Mac's text) read as one long line: a block's worth of
     // them in a file without any LF tells why the file is refused.
     LineEnds ends;
@@ -123,7 +133,7 @@ LoadResult readSaveFile(std::istream &in)
         if (atEnd)
             break;
         for (int row = 1; row <= PlayerRows; ++row) {
-            switch (readLine(in, line, ends)) {
+            switch (readLine(in, line, room, ends)) {
             case LineRead::Line:
                 result.players(player, row) = Cell::fromText(line);
                 break;
