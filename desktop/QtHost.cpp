@@ -38,39 +38,68 @@ void QtHost::PlayCue(int n)
 
 namespace {
 
+/// A message box that centres itself over the main window once its size is known (it sets
+/// that as it is shown), kept on the screen.
+class CentredBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    /// Where the next showing goes: centred over `over` unless that is null.
+    void centreOn(const QRect &over, const QRect &screen)
+    {
+        m_over = over;
+        m_screen = screen;
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (m_over.isNull())
+            return;
+        QRect placed(m_over.center() - QPoint(width() / 2, height() / 2), size());
+        placed.moveRight(std::min(placed.right(), m_screen.right()));
+        placed.moveBottom(std::min(placed.bottom(), m_screen.bottom()));
+        placed.moveLeft(std::max(placed.left(), m_screen.left()));
+        placed.moveTop(std::max(placed.top(), m_screen.top()));
+        move(placed.topLeft());
+    }
+
+private:
+    QRect m_over;
+    QRect m_screen;
+};
+
 /// Wrapped lines a paragraph may take before it is shortened: more than any help text needs.
 constexpr int MaxParagraphLines = 12;
 /// Lines a single word (a name, a path) may fill, broken anywhere, before it is shortened.
 constexpr int MaxWordLines = 3;
-/// Characters kept from each end of a text too long to measure whole: more than any width
-/// on a screen holds, so the elision that follows still sees both ends.
-constexpr qsizetype MeasuredEnds = 2048;
+/// Characters kept from each end of a paragraph before its words are looked at: more than
+/// the longest paragraph a box shows whole.
+constexpr qsizetype ParagraphEnds = 4096;
 
-/// `text` shortened in the middle with an ellipsis to at most `width` pixels on one line.
-QString elideMiddle(const QString &text, const QFontMetrics &metrics, int width)
-{
-    // A million characters would take seconds to lay out: only their ends can be shown.
-    if (text.size() > 2 * MeasuredEnds)
-        return metrics.elidedText(text.left(MeasuredEnds) + QChar(0x2026) +
-                                      text.right(MeasuredEnds),
-                                  Qt::ElideMiddle, width);
-    return metrics.elidedText(text, Qt::ElideMiddle, width);
-}
-
-/// The box's text with every word longer than MaxWordLines lines, and every paragraph
-/// longer than `paragraphLines` lines, shortened in the middle.
-QString fitText(const QString &text, const QFontMetrics &metrics, int lineWidth, int paragraphLines)
+/// The box's text with at most `maxParagraphs` paragraphs (those in the middle dropped for
+/// an ellipsis), every word longer than MaxWordLines lines and every paragraph longer than
+/// `paragraphLines` lines shortened in the middle.
+QString fitText(const QString &text, const QFontMetrics &metrics, int lineWidth, int paragraphLines,
+                int maxParagraphs)
 {
     QStringList paragraphs = text.split(QLatin1Char('\n'));
+    if (paragraphs.size() > maxParagraphs) {
+        const qsizetype kept = std::max(maxParagraphs / 2, 1);
+        paragraphs = paragraphs.mid(0, kept) + QStringList{QString(QChar(0x2026))} +
+                     paragraphs.mid(paragraphs.size() - kept);
+    }
+    const int wordWidth = std::min(paragraphLines, MaxWordLines) * lineWidth;
     for (QString &paragraph : paragraphs) {
+        if (paragraph.size() > 2 * ParagraphEnds)
+            paragraph =
+                paragraph.left(ParagraphEnds) + QChar(0x2026) + paragraph.right(ParagraphEnds);
         QStringList words = paragraph.split(QLatin1Char(' '));
-        for (QString &word : words) {
-            const int wordWidth = std::min(paragraphLines, MaxWordLines) * lineWidth;
-            if (metrics.horizontalAdvance(word.left(2 * MeasuredEnds + 1)) > wordWidth)
-                word = elideMiddle(word, metrics, wordWidth);
-        }
-        paragraph = words.join(QLatin1Char(' '));
-        paragraph = elideMiddle(paragraph, metrics, lineWidth * paragraphLines);
+        for (QString &word : words)
+            word = elidedMiddle(word, metrics, wordWidth);
+        paragraph = elidedMiddle(words.join(QLatin1Char(' ')), metrics, lineWidth * paragraphLines);
     }
     return paragraphs.join(QLatin1Char('\n'));
 }
@@ -94,7 +123,7 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
     // buttons' icons behind, and a long game shows thousands.
     std::unique_ptr<QMessageBox> &made = buttons == core::Buttons::Ok ? m_okBox : m_okCancelBox;
     if (!made) {
-        made = std::make_unique<QMessageBox>(
+        made = std::make_unique<CentredBox>(
             QMessageBox::NoIcon, QString(), QString(),
             buttons == core::Buttons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel);
         made->setObjectName(QStringLiteral("messageBox"));
@@ -113,27 +142,19 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
     const QFontMetrics metrics(label ? label->font() : box.font());
     const int lineWidth = std::min(available.width() / 2, 500) * 4 / 5;
     // Room for the title bar, the margins and the buttons.
-    const int textHeight = available.height() - 8 * metrics.height();
+    const int textHeight = available.height() - 12 * metrics.height();
+    const int maxParagraphs = std::max(textHeight / metrics.lineSpacing(), 3);
     QString fitted;
     for (int lines = MaxParagraphLines; lines >= 1; --lines) {
-        fitted = fitText(text, metrics, lineWidth, lines);
+        fitted = fitText(text, metrics, lineWidth, lines, maxParagraphs);
         if (metrics.boundingRect(QRect(0, 0, lineWidth, 0), Qt::TextWordWrap, fitted).height() <=
             textHeight)
             break;
     }
     box.setText(fitted);
 
-    if (m_board.isVisible()) {
-        box.adjustSize();
-        const QRect frame = m_board.frameGeometry();
-        QRect placed(frame.center() - QPoint(box.width() / 2, box.height() / 2), box.size());
-        // Kept on the screen, also when the main window stands near its edge.
-        placed.moveRight(std::min(placed.right(), available.right()));
-        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
-        placed.moveLeft(std::max(placed.left(), available.left()));
-        placed.moveTop(std::max(placed.top(), available.top()));
-        box.move(placed.topLeft());
-    }
+    static_cast<CentredBox &>(box).centreOn(m_board.isVisible() ? m_board.frameGeometry() : QRect(),
+                                            available);
     // Without a window manager nobody hands the keys back when the box closes.
     const QPointer<QWidget> previous = QApplication::activeWindow();
     const int answer = box.exec();
@@ -211,15 +232,15 @@ void QtHost::setScoreBoardVisible(bool visible)
     }
 }
 
-void QtHost::showFileWindow(const std::string &title)
+void QtHost::showFileWindow(const core::Message &title)
 {
-    m_board.files()->prepare(fromGameText(title));
+    m_board.files()->prepare(messageText(title));
 }
 
 core::FileChoice QtHost::fileWindow() const
 {
     Gfile *files = m_board.files();
-    return {toGameText(files->tag()), toGameText(files->name())};
+    return {toGameText(files->tag()), toGameText(files->name()), toGameText(files->folder())};
 }
 
 std::unique_ptr<std::istream> QtHost::openForReading(const std::string &name, std::string &error)

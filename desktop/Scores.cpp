@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -168,6 +170,18 @@ private:
 
 namespace {
 
+/// The text of `bytes`, or of only its two ends around an ellipsis when it is far longer
+/// than a line shows: converting mebibytes took longer than the rest of a refill.
+QString shownEnds(std::string_view bytes)
+{
+    constexpr std::size_t Ends = 8 * 1024;
+    if (bytes.size() <= 2 * Ends)
+        return fromGameText(std::string(bytes));
+    // A character cut at either end stands beside the ellipsis, which the elision widens.
+    return fromGameText(std::string(bytes.substr(0, Ends))) + QChar(0x2026) +
+           fromGameText(std::string(bytes.substr(bytes.size() - Ends)));
+}
+
 // An empty picture, so the frame shows no icon even when the application has one.
 QIcon noIcon()
 {
@@ -227,10 +241,31 @@ Scores::Scores(QWidget *parent) : QWidget(parent)
 
 void Scores::setLines(const std::vector<std::string> &lines)
 {
+    // A name or a figure too long for the list is shortened in the middle: a loaded file may
+    // hold a mebibyte in every cell, and laying that out froze the window.
+    const QFontMetrics metrics(m_List1->font());
+    const int width = m_List1->width() - 2 * m_List1->frameWidth();
+    const std::string_view separator = " - ";
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string &line : lines)
-        texts.append(fromGameText(line));
+    for (const std::string &line : lines) {
+        const std::string_view whole(line);
+        const std::size_t tab = whole.find('\t');
+        QString text = elidedMiddle(shownEnds(whole.substr(0, tab)), metrics, width * 3 / 5);
+        if (tab != std::string_view::npos) {
+            text += QLatin1Char('\t');
+            for (std::size_t from = tab + 1; from < whole.size();) {
+                const std::size_t at = whole.find(separator, from);
+                const std::size_t end = at == std::string_view::npos ? whole.size() : at;
+                text += elidedMiddle(shownEnds(whole.substr(from, end - from)), metrics, width / 5);
+                if (at == std::string_view::npos)
+                    break;
+                text += QString::fromLatin1(separator.data(), separator.size());
+                from = at + separator.size();
+            }
+        }
+        texts.append(text);
+    }
 
     m_delegate->setTable(figureHeadings(), texts, m_List1->font());
     m_List1->clear();

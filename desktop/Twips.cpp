@@ -49,6 +49,18 @@ std::string toGameText(const QString &text)
     return text.toLocal8Bit().toStdString();
 }
 
+QString elidedMiddle(const QString &text, const QFontMetrics &metrics, int width)
+{
+    // Characters kept from each end of a text too long to measure whole: more than any
+    // width on a screen holds. A million characters would take seconds to lay out.
+    constexpr qsizetype MeasuredEnds = 2048;
+    if (text.size() > 2 * MeasuredEnds)
+        return metrics.elidedText(text.left(MeasuredEnds) + QChar(0x2026) +
+                                      text.right(MeasuredEnds),
+                                  Qt::ElideMiddle, width);
+    return metrics.elidedText(text, Qt::ElideMiddle, width);
+}
+
 void installFontSubstitutions()
 {
     // Fontconfig finds only a too wide family for these two.

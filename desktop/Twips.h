@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -24,6 +25,10 @@ QColor bgrColor(unsigned int value);
 /// 8-bit text in the system's encoding, as the game core holds it, to and from Qt.
 QString fromGameText(const std::string &text);
 std::string toGameText(const QString &text);
+
+/// `text` shortened in the middle with an ellipsis to at most `width` pixels on one line,
+/// or unchanged when it fits. Quick however long the text is.
+QString elidedMiddle(const QString &text, const QFontMetrics &metrics, int width);
 
 /// Maps the two bitmap font families of the window design to close scalable ones.
 void installFontSubstitutions();
