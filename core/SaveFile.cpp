@@ -78,8 +78,10 @@ LineRead readLine(std::istream &in, std::string &line, std::vector<char> &room, 
             return LineRead::Failed;
         }
     }
-    ends.loneCrs +=
-        std::count(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(length), '\r');
+    // Only a file without any LF before can be one of lone CRs.
+    if (ends.lfs <= 1)
+        ends.loneCrs +=
+            std::count(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(length), '\r');
     if (read == LineRead::Line)
         line.assign(room.data(), length);
     return read;
