@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <clocale>
 #include <functional>
 #include <memory>
@@ -101,6 +103,10 @@ private slots:
     void failedSave();
     void failedLoad_data();
     void failedLoad();
+    void saveKeepsWhatTheOldFileWas_data();
+    void saveKeepsWhatTheOldFileWas();
+    void readOnlyFileIsNotReplaced_data();
+    void readOnlyFileIsNotReplaced();
 
 private:
     core::State &state() { return m_board->state(); }
@@ -516,6 +522,77 @@ void SaveLoadWindowTest::failedLoad()
     QCOMPARE(state().maxP.value(), 2.0);
     QCOMPARE(scoreLines(), linesBefore);
     QVERIFY(m_board->isEnabled());
+}
+
+void SaveLoadWindowTest::saveKeepsWhatTheOldFileWas_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("throughLink");
+    // A save used to leave every file 0644, whatever it was.
+    QTest::newRow("private file") << 0600 << false;
+    QTest::newRow("shared with the group") << 0660 << false;
+    QTest::newRow("through a symlink") << 0640 << true;
+}
+
+void SaveLoadWindowTest::saveKeepsWhatTheOldFileWas()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, throughLink);
+    const QString file = path(QStringLiteral("game.sav"));
+    QVERIFY(writeBytes(file, "Old\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+    QVERIFY(chmod(QFile::encodeName(file).constData(), static_cast<mode_t>(mode)) == 0);
+    const QString link = path(QStringLiteral("link.sav"));
+    if (throughLink)
+        QVERIFY(QFile::link(file, link));
+    setExampleGame();
+
+    BoxAnswerer boxes(m_board.get());
+    QVERIFY(save(throughLink ? link : file));
+
+    QCOMPARE(boxes.seen.size(), std::size_t(0));
+    QCOMPARE(contents(file), ExampleBytes);
+    struct stat info
+    {
+    };
+    QVERIFY(stat(QFile::encodeName(file).constData(), &info) == 0);
+    QCOMPARE(static_cast<int>(info.st_mode & 07777), mode);
+    if (throughLink)
+        QCOMPARE(QFileInfo(link).symLinkTarget(), file);
+}
+
+void SaveLoadWindowTest::readOnlyFileIsNotReplaced_data()
+{
+    QTest::addColumn<int>("mode");
+    // Root used to replace it, and left it 0644.
+    QTest::newRow("0444") << 0444;
+    QTest::newRow("0400") << 0400;
+    QTest::newRow("0044") << 0044;
+}
+
+void SaveLoadWindowTest::readOnlyFileIsNotReplaced()
+{
+    QFETCH(int, mode);
+    const QString file = path(QStringLiteral("game.sav"));
+    const QByteArray oldBytes = "Old\r\n\r\n\r\n\r\n1\r\n2\r\n2\r\n0\r\n";
+    QVERIFY(writeBytes(file, oldBytes));
+    QVERIFY(chmod(QFile::encodeName(file).constData(), static_cast<mode_t>(mode)) == 0);
+    setExampleGame();
+
+    BoxAnswerer boxes(m_board.get());
+    QVERIFY(save(file));
+
+    QCOMPARE(boxes.seen.size(), std::size_t(1));
+    QVERIFY2(boxes.seen[0].text.contains(QLatin1Char('"') + file + QLatin1Char('"')) &&
+                 boxes.seen[0].text.contains(QStringLiteral("read-only")) &&
+                 boxes.seen[0].text.contains(QStringLiteral("Nothing was saved")),
+             qPrintable(boxes.seen[0].text));
+    QCOMPARE(contents(file), oldBytes);
+    struct stat info
+    {
+    };
+    QVERIFY(stat(QFile::encodeName(file).constData(), &info) == 0);
+    QCOMPARE(static_cast<int>(info.st_mode & 07777), mode);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"game.sav"}));
 }
 
 QTEST_MAIN(SaveLoadWindowTest)
