@@ -74,12 +74,15 @@ public:
     /// The file window's tag and name box.
     virtual FileChoice fileWindow() const = 0;
 
-    /// Opens a file for reading; on failure returns null and says why in `error`, in the
-    /// player's language.
+    /// Opens a regular file (or a symlink to one) for reading without blocking; anything else,
+    /// a named pipe or a device say, is refused. On failure returns null and says why in
+    /// `error`, in the player's language.
     virtual std::unique_ptr<std::istream> openForReading(const std::string &name,
                                                          std::string &error) = 0;
-    /// Replaces the file with `bytes` so that it is either intact or completely new; on
-    /// failure returns false and says why in `error`, in the player's language.
+    /// Replaces the file with `bytes` so that it is either intact or completely new, and on
+    /// the disk before true comes back; only a regular file the user may write is replaced,
+    /// and it keeps its permissions. On failure returns false and says why in `error`, in
+    /// the player's language.
     virtual bool writeFile(const std::string &name, const std::string &bytes,
                            std::string &error) = 0;
 };
