@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 QtHost::QtHost(Board &board) : m_board(board) {}
 
@@ -243,12 +244,54 @@ core::FileChoice QtHost::fileWindow() const
     return {toGameText(files->tag()), toGameText(files->name()), toGameText(files->folder())};
 }
 
+namespace {
+
+/// The reason in the player's language; the system's own reasons as the system gives them.
+std::string describe(const FileError &error)
+{
+    using Kind = FileError::Kind;
+    switch (error.kind) {
+    case Kind::System:
+        break;
+    case Kind::Folder:
+        return toGameText(QCoreApplication::translate("QtHost", "it is a folder"));
+    case Kind::NamedPipe:
+        return toGameText(QCoreApplication::translate("QtHost", "it is a named pipe, not a file"));
+    case Kind::Device:
+        return toGameText(QCoreApplication::translate("QtHost", "it is a device, not a file"));
+    case Kind::Socket:
+        return toGameText(QCoreApplication::translate("QtHost", "it is a socket, not a file"));
+    case Kind::NotRegular:
+        return toGameText(QCoreApplication::translate("QtHost", "it is not a regular file"));
+    case Kind::ReadOnly:
+        return toGameText(QCoreApplication::translate("QtHost", "the file is marked read-only"));
+    case Kind::DanglingLink:
+        return toGameText(
+            QCoreApplication::translate("QtHost", "it is a link to a file that does not exist"));
+    case Kind::FolderNotSynced:
+        return toGameText(
+            QCoreApplication::translate("QtHost", "its folder could not be synced (%1)")
+                .arg(QString::fromLocal8Bit(std::strerror(error.number))));
+    }
+    return std::strerror(error.number);
+}
+
+} // namespace
+
 std::unique_ptr<std::istream> QtHost::openForReading(const std::string &name, std::string &error)
 {
-    return openRegularFile(name, error);
+    FileError why;
+    auto in = openRegularFile(name, why);
+    if (!in)
+        error = describe(why);
+    return in;
 }
 
 bool QtHost::writeFile(const std::string &name, const std::string &bytes, std::string &error)
 {
-    return replaceRegularFile(name, bytes, error);
+    FileError why;
+    if (replaceRegularFile(name, bytes, why))
+        return true;
+    error = describe(why);
+    return false;
 }

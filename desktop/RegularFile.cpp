@@ -7,35 +7,36 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ext/stdio_filebuf.h>
+
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace {
 
 /// Why a file of this type is neither read nor replaced.
-std::string notRegular(mode_t mode)
+FileError notRegular(mode_t mode)
 {
+    using Kind = FileError::Kind;
     if (S_ISDIR(mode))
-        return "it is a folder";
+        return {Kind::Folder};
     if (S_ISFIFO(mode))
-        return "it is a named pipe, not a file";
+        return {Kind::NamedPipe};
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "it is a device, not a file";
+        return {Kind::Device};
     if (S_ISSOCK(mode))
-        return "it is a socket, not a file";
-    return "it is not a regular file";
+        return {Kind::Socket};
+    return {Kind::NotRegular};
 }
 
-std::string reason(int error)
+FileError reason(int error)
 {
-    return std::strerror(error);
+    return {FileError::Kind::System, error};
 }
 
 /// Closes a descriptor when it goes; `release` hands it over instead.
@@ -63,43 +64,19 @@ private:
     int m_fd;
 };
 
-/// Reads a file descriptor in blocks; a read error throws, which makes the stream bad.
-class FileBuffer : public std::streambuf
-{
-public:
-    explicit FileBuffer(int fd) : m_fd(fd) {}
-    ~FileBuffer() override { ::close(m_fd); }
-
-protected:
-    int_type underflow() override
-    {
-        if (gptr() < egptr())
-            return traits_type::to_int_type(*gptr());
-        for (;;) {
-            const ssize_t got = ::read(m_fd, m_block.data(), m_block.size());
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                throw std::system_error(errno, std::generic_category(), "read");
-            if (got == 0)
-                return traits_type::eof();
-            setg(m_block.data(), m_block.data(), m_block.data() + got);
-            return traits_type::to_int_type(*gptr());
-        }
-    }
-
-private:
-    int m_fd;
-    std::array<char, 64 * 1024> m_block{};
-};
-
+/// Reads a file descriptor in blocks through the standard library, which owns and closes
+/// it; a read error makes the stream bad.
 class FileStream : public std::istream
 {
 public:
-    explicit FileStream(int fd) : std::istream(nullptr), m_buffer(fd) { rdbuf(&m_buffer); }
+    explicit FileStream(int fd)
+        : std::istream(nullptr), m_buffer(fd, std::ios::in | std::ios::binary, 64 * 1024)
+    {
+        rdbuf(&m_buffer);
+    }
 
 private:
-    FileBuffer m_buffer;
+    __gnu_cxx::stdio_filebuf<char> m_buffer;
 };
 
 /// The start of the names of our own temporary copies of `base`.
@@ -151,7 +128,7 @@ void removeStaleCopies(int folder, const std::string &base)
     ::closedir(entries);
 }
 
-bool writeAll(int fd, const std::string &bytes, std::string &error)
+bool writeAll(int fd, const std::string &bytes, FileError &error)
 {
     constexpr std::size_t Block = 64 * 1024;
     std::size_t done = 0;
@@ -170,7 +147,7 @@ bool writeAll(int fd, const std::string &bytes, std::string &error)
 
 } // namespace
 
-std::unique_ptr<std::istream> openRegularFile(const std::string &name, std::string &error)
+std::unique_ptr<std::istream> openRegularFile(const std::string &name, FileError &error)
 {
     // Looked at before it is opened: opening a pipe or a device may block or act on it.
     struct stat info
@@ -201,7 +178,7 @@ std::unique_ptr<std::istream> openRegularFile(const std::string &name, std::stri
     return std::make_unique<FileStream>(fd.release());
 }
 
-bool replaceRegularFile(const std::string &name, const std::string &bytes, std::string &error)
+bool replaceRegularFile(const std::string &name, const std::string &bytes, FileError &error)
 {
     std::string target = name;
     struct stat old
@@ -215,7 +192,7 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, std::
         }
         // Root could write anyway: the owner's mark is respected all the same.
         if ((old.st_mode & S_IWUSR) == 0) {
-            error = "the file is marked read-only";
+            error = {FileError::Kind::ReadOnly};
             return false;
         }
         if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -223,7 +200,7 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, std::
             return false;
         }
         // A symlink stays: the file it names is the one replaced.
-        if (char *real = ::realpath(name.c_str(), nullptr)) {
+        if (char *real = ::canonicalize_file_name(name.c_str())) {
             target = real;
             std::free(real);
         }
@@ -235,7 +212,7 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, std::
         {
         };
         if (::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            error = "it is a link to a file that does not exist";
+            error = {FileError::Kind::DanglingLink};
             return false;
         }
     }
@@ -336,7 +313,7 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, std::
         return discard();
     }
     if (::fsync(folder.get()) != 0) {
-        error = "the folder could not be synced (" + reason(errno) + ")";
+        error = {FileError::Kind::FolderNotSynced, errno};
         return false;
     }
     return true;

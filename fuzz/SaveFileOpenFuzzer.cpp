@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         require(static_cast<bool>(out.flush()), "the file is written");
     }
-    std::string error;
+    FileError error;
     const auto in = openRegularFile(fileName(), error);
     require(in != nullptr, "a regular file opens");
     const core::LoadResult fromFile = core::readSaveFile(*in);

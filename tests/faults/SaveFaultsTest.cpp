@@ -366,6 +366,9 @@ TEST_F(SaveFaults, AGameKilledMidSaveLeavesAWholeOldOrNewFile)
     std::cout << "kill times seeded with " << seed << "\n";
     int midWrite = 0;
     int saves = 0;
+    int savesBefore = 0;
+    int strays = 0;
+    std::vector<std::string> named;
     std::vector<int> found(KillVersions, 0);
     constexpr int Kills = 50;
     for (int kill = 0; kill < Kills; ++kill) {
@@ -403,10 +406,31 @@ TEST_F(SaveFaults, AGameKilledMidSaveLeavesAWholeOldOrNewFile)
         ASSERT_TRUE(loaded.isOk) << loaded.error;
         EXPECT_TRUE(loaded.players == players[index]);
 
-        // The copy being written had no name: nothing of it stays.
-        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{file.filename().string()});
+        // The copy being written has no name until the moment before its rename: only a kill
+        // right then leaves one, and the writer's next save removes it.
+        std::vector<std::string> left;
+        for (const std::string &name : namesIn(folder.path())) {
+            if (name != file.filename().string())
+                left.push_back(name);
+        }
+        for (const std::string &name : left) {
+            EXPECT_TRUE(std::find(named.begin(), named.end(), name) == named.end() ||
+                        savesBefore == saves)
+                << name << " outlived a save";
+        }
+        for (const std::string &name : left) {
+            if (std::find(named.begin(), named.end(), name) == named.end()) {
+                named.push_back(name);
+                ++strays;
+            }
+        }
+        savesBefore = saves;
     }
-    std::cout << midWrite << " of " << Kills << " kills came in the middle of a save; " << saves
+    // One more save, and nothing but the file is left.
+    ASSERT_TRUE(host.writeFile(file.string(), versions[0], error)) << error;
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{file.filename().string()});
+    std::cout << midWrite << " of " << Kills << " kills came in the middle of a save; " << strays
+              << " came between naming the copy and its rename; " << saves
               << " saves completed; versions found:";
     for (int count : found)
         std::cout << " " << count;
