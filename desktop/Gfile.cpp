@@ -177,6 +177,12 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
     // Picking the entry brings back the list's first pattern; setting it lists the files anew.
     connect(m_Combo1, &QComboBox::activated, this, [this] { setPattern(m_Combo1->itemText(0)); });
     connect(m_File1, &QListWidget::itemClicked, this, &Gfile::takeSelectedFile);
+    // Return on a file is the keyboard's click: it picks the file under the keyboard's cursor,
+    // which a new listing leaves unselected.
+    connect(m_File1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        m_File1->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+        takeSelectedFile();
+    });
     connect(m_File1, &QListWidget::itemSelectionChanged, this, &Gfile::takeSelectedFile);
     connect(m_Command1, &QPushButton::clicked, this, [this] { finish(QStringLiteral("OK")); });
     connect(m_Command2, &QPushButton::clicked, this, [this] { finish(QStringLiteral("Cancel")); });

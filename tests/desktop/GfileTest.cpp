@@ -309,6 +309,18 @@ void GfileTest::clickingAFileFillsTheName()
     // Moving with the keys picks a file as well.
     QTest::keyClick(files, Qt::Key_Up);
     QCOMPARE(m_window->name(), m_folder + "/a.sav");
+
+    // Return picks the selected file again, as a second click on it does.
+    control<QLineEdit>("Text1")->clear();
+    QTest::keyClick(files, Qt::Key_Return);
+    QCOMPARE(m_window->name(), m_folder + "/a.sav");
+
+    // After a new listing the keyboard's cursor stands on a file that is not selected yet.
+    files->clearSelection();
+    files->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+    control<QLineEdit>("Text1")->clear();
+    QTest::keyClick(files, Qt::Key_Return);
+    QCOMPARE(m_window->name(), m_folder + "/B.SAV");
 }
 
 void GfileTest::clickInTheRootAddsNoSecondSlash()
