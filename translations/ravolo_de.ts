@@ -149,7 +149,7 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (its lines end with a carriage return alone). Nothing was loaded.</source>
-        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (ihre Zeilen enden mit einem Wagenrücklauf allein). Es wurde nichts geladen.</translation>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (ihre Zeilen enden nur mit einem Wagenrücklauf). Es wurde nichts geladen.</translation>
     </message>
 </context>
 <context>
@@ -257,7 +257,7 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>it is a link to a file that does not exist</source>
-        <translation>es ist eine Verknüpfung auf eine Datei, die es nicht gibt</translation>
+        <translation>es ist eine Verknüpfung zu einer Datei, die es nicht gibt</translation>
     </message>
     <message>
         <source>its folder could not be synced (%1)</source>
