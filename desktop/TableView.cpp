@@ -476,6 +476,10 @@ void TableView::runLabel(const Element &label)
         break;
     case ElementKind::Conceed:
         m_game.Conceed();
+        // The round is over: the focus goes to the dice of the next one, so that Space rolls
+        // rather than concedes once more.
+        if (m_focus)
+            setFocusElement(focusOrder().front());
         break;
     default:
         return;

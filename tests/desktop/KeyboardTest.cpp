@@ -296,6 +296,21 @@ private slots:
         QCOMPARE(flaps(), QStringLiteral(".......L."));
         // Only the dice take a press now.
         QCOMPARE(nameOf(table()->focusElement()), QStringLiteral("Die 1"));
+
+        // A concession from the focus hands it to the dice: "%" still takes presses, but the
+        // next Space rolls.
+        press(code(Qt::Key_Space));
+        focusWalk(2, false);
+        QCOMPARE(nameOf(table()->focusElement()), QStringLiteral("%"));
+        {
+            BoxAnswerer boxes(m_board.get());
+            press(code(Qt::Key_Return));
+            QCOMPARE(boxes.seen.size(), std::size_t(1));
+        }
+        QVERIFY(state().Conceed.enabled);
+        QCOMPARE(nameOf(table()->focusElement()), QStringLiteral("Die 1"));
+        press(code(Qt::Key_Space));
+        QVERIFY(state().Flap[1].enabled);
     }
 
     void focusIsDrawnForTheKeyboardAlone()
