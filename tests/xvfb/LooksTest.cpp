@@ -105,6 +105,19 @@ Shot takeShot()
     return shot;
 }
 
+/// The colour at logical `p` once the screen shows `expected` there, or what it shows after
+/// two seconds: a window just raised on a loaded machine may reach the screen a little late.
+QRgb settledColour(QPoint p, QRgb expected)
+{
+    QDeadlineTimer deadline(2000);
+    for (;;) {
+        const QRgb seen = takeShot().at(p);
+        if (near(seen, expected, 2) || deadline.hasExpired())
+            return seen;
+        QTest::qWait(50);
+    }
+}
+
 /// One point of a window, in logical pixels of its client area, and the colour it shows.
 struct Sample
 {
@@ -206,8 +219,7 @@ private:
     {
         QFETCH(QPoint, at);
         QFETCH(QRgb, colour);
-        const Shot shot = takeShot();
-        const QRgb seen = shot.at(origin + at);
+        const QRgb seen = settledColour(origin + at, colour);
         QVERIFY2(near(seen, colour, 2), qPrintable(QStringLiteral("(%1, %2) shows %3, not %4")
                                                        .arg(at.x())
                                                        .arg(at.y())
@@ -582,9 +594,8 @@ private slots:
     {
         QVERIFY(showFiles());
         checkSample(QPoint(px(2670), px(1830)));
-        const Shot shot = takeShot();
-        QCOMPARE(name(shot.at(QPoint(px(2670) - 1, px(1830) + 1))), name(Black));
-        QCOMPARE(name(shot.at(QPoint(px(2670) + 1, px(1830) - 1))), name(Black));
+        QCOMPARE(name(settledColour(QPoint(px(2670) - 1, px(1830) + 1), Black)), name(Black));
+        QCOMPARE(name(settledColour(QPoint(px(2670) + 1, px(1830) - 1), Black)), name(Black));
     }
 
     void fileWindowTextsHaveTheirInk_data()
