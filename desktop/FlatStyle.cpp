@@ -2,6 +2,8 @@
 // one-pixel border, never a gradient or a sunken frame.
 #include "desktop/FlatStyle.h"
 
+#include "desktop/Twips.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -16,27 +18,6 @@ namespace {
 // The border of every flat control: the system's window-frame colour.
 const QColor Border = Qt::black;
 
-// A one-pixel line just inside `rect`.
-void drawBorder(QPainter *painter, const QRect &rect, const QColor &colour)
-{
-    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
-    painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
-    painter->fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
-    painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
-}
-
-// The dotted rectangle that marks the focus, in the control's text colour.
-void drawFocus(QPainter *painter, const QRect &rect, const QColor &colour)
-{
-    painter->save();
-    QPen pen(colour, 1, Qt::DotLine);
-    pen.setCosmetic(true);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect.adjusted(0, 0, -1, -1));
-    painter->restore();
-}
-
 } // namespace
 
 FlatStyle::FlatStyle() : QProxyStyle(nullptr) {}
@@ -49,13 +30,13 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         const QPalette::ColorGroup group =
             (option->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         painter->fillRect(option->rect, option->palette.color(group, QPalette::Button));
-        drawBorder(painter, option->rect, Border);
+        drawOutline(*painter, option->rect, Border);
         // Pressed: a second line inside the first.
         if (option->state & (State_Sunken | State_On))
-            drawBorder(painter, option->rect.adjusted(1, 1, -1, -1), Border);
+            drawOutline(*painter, option->rect.adjusted(1, 1, -1, -1), Border);
         if (option->state & State_HasFocus)
-            drawFocus(painter, option->rect.adjusted(3, 3, -3, -3),
-                      option->palette.color(group, QPalette::ButtonText));
+            drawFocusRect(*painter, option->rect.adjusted(3, 3, -3, -3),
+                          option->palette.color(group, QPalette::ButtonText));
         return;
     }
     case PE_FrameDefaultButton:
@@ -71,12 +52,12 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
             (option->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         painter->fillRect(option->rect, option->palette.color(group, QPalette::Base));
         if (frame && frame->lineWidth > 0)
-            drawBorder(painter, option->rect, Border);
+            drawOutline(*painter, option->rect, Border);
         return;
     }
     case PE_FrameLineEdit:
     case PE_Frame:
-        drawBorder(painter, option->rect, Border);
+        drawOutline(*painter, option->rect, Border);
         return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -94,7 +75,7 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     const QPalette::ColorGroup group =
         (option->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     painter->fillRect(option->rect, option->palette.color(group, QPalette::Base));
-    drawBorder(painter, option->rect, Border);
+    drawOutline(*painter, option->rect, Border);
 
     // The drop-down button: a flat face with its arrow, parted from the text by a line.
     const QRect arrow = subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
@@ -117,8 +98,8 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     }
     if (!combo->editable && (option->state & State_HasFocus)) {
         const QRect field = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget);
-        drawFocus(painter, field.adjusted(0, 1, 0, -1),
-                  option->palette.color(group, QPalette::Text));
+        drawFocusRect(*painter, field.adjusted(0, 1, 0, -1),
+                      option->palette.color(group, QPalette::Text));
     }
 }
 

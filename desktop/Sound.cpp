@@ -2,12 +2,13 @@
 // every play of it.
 #include "desktop/Sound.h"
 
+#include "desktop/Twips.h"
+
 #include <canberra.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -22,10 +23,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-
-#ifndef RAVOLO_MEDIA_SUBDIR
-#define RAVOLO_MEDIA_SUBDIR "share/ravolo/media"
-#endif
 
 namespace {
 
@@ -297,15 +294,7 @@ QString userMediaFolder()
 
 QString builtInMediaFolder()
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int up = 0; up <= 2; ++up) {
-        const QString folder = dir.filePath(QStringLiteral(RAVOLO_MEDIA_SUBDIR));
-        if (QFileInfo(folder).isDir())
-            return QDir::cleanPath(folder);
-        if (!dir.cdUp())
-            break;
-    }
-    return {};
+    return gameDataFolder(QStringLiteral("media"));
 }
 
 void mciExecute(const char *command)

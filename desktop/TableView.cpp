@@ -30,16 +30,6 @@ bool isLabel(ElementKind kind)
            kind == ElementKind::Tally || kind == ElementKind::Conceed;
 }
 
-// A one-pixel outline just inside `rect`, filled rather than stroked: a stroke straddles the
-// edge and covers uneven device pixels when the display scales.
-void drawOutline(QPainter &painter, const QRect &rect, const QColor &colour)
-{
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
-    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
-    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
-    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
-}
-
 // A rectangle grown to at least `size` square about its own centre.
 QRect atLeast(const QRect &rect, int size)
 {
@@ -292,11 +282,7 @@ void TableView::paintFocus(QPainter &painter) const
         place = place.adjusted(2, 2, -2, -2);
     else if (m_focus->kind == ElementKind::Die)
         place = place.adjusted(-2, -2, 2, 2).intersected(rect());
-    QPen pen(Qt::white, 1, Qt::DotLine);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(place.adjusted(0, 0, -1, -1));
+    drawFocusRect(painter, place, Qt::white);
 }
 
 void TableView::paintLabelText(QPainter &painter, const QRect &rect, const QString &text,

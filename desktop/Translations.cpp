@@ -4,7 +4,6 @@
 #include "desktop/Twips.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,11 +12,7 @@
 
 QString translationsFolder()
 {
-    const QString here = QCoreApplication::applicationDirPath();
-    const QString built = here + QStringLiteral("/share/ravolo/translations");
-    if (QDir(built).exists())
-        return built;
-    return QDir::cleanPath(here + QStringLiteral("/../share/ravolo/translations"));
+    return gameDataFolder(QStringLiteral("translations"));
 }
 
 bool installTranslation(const QLocale &locale, const QString &folder)

@@ -2,7 +2,11 @@
 #include "desktop/Twips.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QPainter>
 
 #include <cmath>
 
@@ -59,6 +63,39 @@ QString elidedMiddle(const QString &text, const QFontMetrics &metrics, int width
                                       text.right(MeasuredEnds),
                                   Qt::ElideMiddle, width);
     return metrics.elidedText(text, Qt::ElideMiddle, width);
+}
+
+void drawOutline(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
+void drawFocusRect(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    painter.save();
+    QPen pen(colour, 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+QString gameDataFolder(const QString &name)
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (int up = 0; up <= 2; ++up) {
+        const QString folder =
+            dir.filePath(QStringLiteral(RAVOLO_DATA_SUBDIR) + QLatin1Char('/') + name);
+        if (QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder);
+        if (!dir.cdUp())
+            break;
+    }
+    return {};
 }
 
 void installFontSubstitutions()
