@@ -1,0 +1,96 @@
+// The coach: the best flaps for a roll by exact dynamic programming over the flaps still
+// down, and the hint that names them.
+#pragma once
+
+#include "core/Combinations.h"
+#include "core/Host.h"
+#include "core/Messages.h"
+#include "core/State.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace core {
+
+/// A set of flaps, flap n as bit n - 1.
+using FlapSet = unsigned;
+constexpr FlapSet NoFlaps = 0;
+constexpr FlapSet AllFlaps = 0x1FF;
+
+/// The flaps of a combination as a set, and back, largest flap first.
+FlapSet flapSetOf(const Combination &flaps);
+Combination combinationOf(FlapSet flaps);
+
+/// Values are kept exactly as integers in units of 1 / 36^9: every round ends within nine
+/// rolls of two dice, so each chance and expectation is a whole number of such units, and
+/// 45 * 36^9 still fits an int64 many times over.
+constexpr std::int64_t Scale = 101'559'956'668'416; // 36^9
+
+/// What the rest of the round holds under the coach's play, before the next roll.
+struct Outlook
+{
+    /// Expected final score (the sum of the flaps left down), in units of 1 / Scale.
+    std::int64_t score = 0;
+    /// Chance of a Ravolo, in units of 1 / Scale.
+    std::int64_t ravolo = 0;
+
+    double expectedScore() const { return static_cast<double>(score) / Scale; }
+    double ravoloChance() const { return static_cast<double>(ravolo) / Scale; }
+};
+
+/// One way to match a roll, with the outlook from the flaps left down once it is locked.
+struct Choice
+{
+    FlapSet flaps = NoFlaps;
+    Outlook after;
+};
+
+/// Whether `a` is the better choice: the lower expected final score, then the higher
+/// chance of a Ravolo, then the fewer flaps, then the higher flaps.
+bool isBetter(const Choice &a, const Choice &b);
+
+/// The tables of every set of flaps still down, both dice always thrown.
+class Coach
+{
+public:
+    /// Builds the tables from the empty set upwards; well under a millisecond.
+    Coach();
+
+    /// The tables, built at the first call and kept.
+    static const Coach &tables();
+
+    /// The outlook from `down` before a roll, under the coach's play.
+    Outlook outlook(FlapSet down) const { return m_outlook[down & AllFlaps]; }
+    /// Every set of the flaps in `down` that adds up to `total`, best first; empty when
+    /// nothing fits.
+    std::vector<Choice> choices(FlapSet down, int total) const;
+    /// The best of choices(), or NoFlaps when nothing fits: a look-up.
+    FlapSet bestChoice(FlapSet down, int total) const;
+    /// The highest chance of a Ravolo from `down` before a roll, under play that aims at a
+    /// Ravolo alone, in units of 1 / Scale.
+    std::int64_t bestRavoloChance(FlapSet down) const { return m_bestRavolo[down & AllFlaps]; }
+
+private:
+    std::array<Outlook, 512> m_outlook;
+    std::array<std::int64_t, 512> m_bestRavolo;
+    /// The best choice for each set and dice total (2 to 12).
+    std::array<std::array<std::uint16_t, 13>, 512> m_best;
+};
+
+/// The flaps not locked: flaps flipped up since the roll still count as down.
+FlapSet flapsStillDown(const State &state);
+
+/// A value in units of 1 / Scale, times `factor`, rounded half up to `decimals` places and
+/// written with a decimal point.
+std::string fixedText(std::int64_t units, int factor, int decimals);
+
+/// What the coach says about the board: after a roll, the best flaps for it and every
+/// choice's expected final score, or that nothing fits; before a roll, the outlook.
+Message hintMessage(const State &state);
+
+/// The hint in a message box; only while the main window takes input, and not during a
+/// drag of the dice.
+void showHint(const State &state, Host &host);
+
+} // namespace core
