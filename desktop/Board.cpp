@@ -1,6 +1,7 @@
 // The main window: the table, the menus, the keys of keyboard play and the end of the program.
 #include "desktop/Board.h"
 
+#include "core/Coach.h"
 #include "desktop/Gfile.h"
 #include "desktop/Gplayer.h"
 #include "desktop/Pictures.h"
@@ -109,6 +110,15 @@ void Board::buildMenus()
         ->setCheckable(true);
     addItem(options, "GameDieOn", tr("Tumble dice"), command(&core::Game::GameDieOn))
         ->setCheckable(true);
+    // The coach: H, as a window shortcut, works only while this window takes input.
+    options->addSeparator();
+    addItem(
+        options, "Hint", tr("Hint"),
+        [this] {
+            core::showHint(m_state, *m_host);
+            m_table->update();
+        },
+        QKeySequence(Qt::Key_H));
 
     QMenu *helper = bar->addMenu(tr("Help"));
     helper->setObjectName(QStringLiteral("Helper"));

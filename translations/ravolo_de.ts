@@ -67,6 +67,35 @@
         <source>About</source>
         <translation>Über Ravolo Pro</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Before the roll, from the flaps still down: expected final score %1, chance of a Ravolo %2%.</source>
+        <translation>Vor dem Wurf, mit den Klappen, die noch unten sind: erwartete Punktzahl am Ende %1, Chance auf einen Ravolo %2 %.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.
+
+Expected final score of each choice, best first:
+%3
+
+Chance of a Ravolo from here: %4%.</source>
+        <translation>Am besten zum Wurf %1: %2 hochklappen.
+
+Erwartete Punktzahl am Ende für jede Wahl, die beste zuerst:
+%3
+
+Chance auf einen Ravolo von hier aus: %4 %.</translation>
+    </message>
+    <message>
+        <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
+        <translation>Zum Wurf %1 passt nichts. Gib auf: Die Klappen, die noch unten sind, zählen %2 Punkte.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -98,10 +98,11 @@ private slots:
             for (QAction *item : menu->menu()->actions())
                 captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
-        QCOMPARE(captions, QStringList({"Files:", "New game", "Save game", "Load game", "-", "Exit",
-                                        "Options:", "Chalk board", "Tumble dice", "Help:", "Rules",
-                                        "Match Play", "Saving and Loading", "The score board",
-                                        "Dice", "Sounds", "-", "About"}));
+        const QStringList files{"Files:", "New game", "Save game", "Load game", "-", "Exit"};
+        const QStringList options{"Options:", "Chalk board", "Tumble dice", "-", "Hint"};
+        const QStringList help{"Help:", "Rules", "Match Play", "Saving and Loading"};
+        const QStringList topics{"The score board", "Dice", "Sounds", "-", "About"};
+        QCOMPARE(captions, files + options + help + topics);
         for (const char *name : {"GameScoreOn", "GameDieOn"}) {
             QAction *item = m_board->menuItem(QString::fromLatin1(name));
             QVERIFY(item->isCheckable());

@@ -60,6 +60,7 @@ private slots:
         addRow("Opts", "Options", "Optionen");
         addRow("GameScoreOn", "Chalk board", "Kreidetafel");
         addRow("GameDieOn", "Tumble dice", "Würfel kullern lassen");
+        addRow("Hint", "Hint", "Tipp");
         addRow("Helper", "Help", "Hilfe");
         addRow("Hrules", "Rules", "Spielregeln");
         addRow("Hmplay", "Match Play", "Wettkampf");
