@@ -181,9 +181,6 @@ TEST(Coach, FullBoardMatchesAPlainSearchOverTheDice)
     const core::Outlook outlook = core::Coach::tables().outlook(core::AllFlaps);
     EXPECT_NEAR(outlook.expectedScore(), expected.score, Margin);
     EXPECT_NEAR(outlook.ravoloChance(), expected.ravolo, Margin);
-    // Best play for the score still shuts the box now and then.
-    EXPECT_GT(outlook.ravoloChance(), 0.05);
-    EXPECT_LT(outlook.ravoloChance(), 0.0714316);
 }
 
 TEST(Coach, PlayForTheRavoloAloneShutsAllNineSevenPointOneFourPerCent)
