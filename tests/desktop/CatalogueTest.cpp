@@ -11,6 +11,7 @@ struct Entry
 {
     QString context;
     QString source;
+    QString comment;
     QString translation;
 };
 
@@ -48,7 +49,9 @@ QList<Entry> readCatalogue(const QString &path)
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("source"))
-            entry = {context, readText(xml), {}};
+            entry = {context, readText(xml), {}, {}};
+        else if (xml.name() == QLatin1String("comment"))
+            entry.comment = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             entry.translation = readText(xml);
             entries.append(entry);
@@ -103,9 +106,17 @@ private slots:
         for (const Entry &entry : entries) {
             const QString where = entry.context + QStringLiteral(": ") + entry.source.left(50);
             QVERIFY2(!entry.translation.trimmed().isEmpty(), qPrintable(where));
-            // Each value must find its place, and no placeholder may be left unfilled.
-            QVERIFY2(placeholders(entry.translation) == placeholders(entry.source),
-                     qPrintable(where));
+            // Each value must find its place, and no placeholder may be left unfilled; only a
+            // value the comment calls empty ("%1 is empty") may be left out.
+            QStringList expected = placeholders(entry.source);
+            QStringList found = placeholders(entry.translation);
+            for (const QString &empty : placeholders(entry.comment)) {
+                if (entry.comment.contains(empty + QLatin1String(" is empty"))) {
+                    found.removeAll(empty);
+                    expected.removeAll(empty);
+                }
+            }
+            QVERIFY2(found == expected, qPrintable(where));
             // Boxes keep the paragraph and line layout of the source.
             QVERIFY2(breaks(entry.translation) == breaks(entry.source), qPrintable(where));
         }

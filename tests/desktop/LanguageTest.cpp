@@ -58,7 +58,7 @@ private slots:
         addRow("GameLoad", "Load game", "Spiel laden");
         addRow("GameEnd", "Exit", "Beenden");
         addRow("Opts", "Options", "Optionen");
-        addRow("GameScoreOn", "Chalk board", "Kreidetafel");
+        addRow("GameScoreOn", "Chalk board", "Punktetafel");
         addRow("GameDieOn", "Tumble dice", "Würfel kullern lassen");
         addRow("Helper", "Help", "Hilfe");
         addRow("Hrules", "Rules", "Spielregeln");
@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<QString>("text");
         addRow("Hsboard", "To view the scores, select Score Board from the Options menu.",
                "Um die Punktestände zu sehen, wähle im Menü „Optionen“ den Eintrag "
-               "„Kreidetafel“.");
+               "„Punktetafel“.");
         addRow("Hdice",
                "Selecting Tumble from the Options menu allows the dice to roll in random "
                "directions.",
@@ -135,7 +135,7 @@ private slots:
         BoxAnswerer boxes(&board);
         QTest::mouseClick(table, Qt::LeftButton, {}, table->conceedRect().center());
         QCOMPARE(boxes.seen.size(), std::size_t(1));
-        QCOMPARE(boxes.seen[0].text, m_isGerman ? QStringLiteral("Rookie %2 gibt mit 0 % auf.")
+        QCOMPARE(boxes.seen[0].text, m_isGerman ? QStringLiteral("Rookie %2 beendet die Runde mit 0 %.")
                                                 : QStringLiteral("Rookie %2, concedes with 0%."));
         QStringList buttons = boxes.seen[0].buttons;
         buttons.sort();
@@ -153,7 +153,7 @@ private slots:
         QTest::keyClick(&board, '^');
         QCOMPARE(boxes.seen.size(), std::size_t(1));
         QCOMPARE(boxes.seen[0].text,
-                 m_isGerman ? QStringLiteral("Schummelmodus=1") : QStringLiteral("Cheat mode=1"));
+                 m_isGerman ? QStringLiteral("Schummelmodus: 1") : QStringLiteral("Cheat mode=1"));
     }
 
     void windowCaptions_data()
@@ -162,7 +162,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         addRow("players window", "Select players", "Spieler wählen");
         addRow("Label1_0", "Player 1", "Spieler 1");
-        addRow("Check1", "vs PC", "gg. PC");
+        addRow("Check1", "vs PC", "als PC");
         addRow("Command2", "Clear", "Leeren");
         addRow("Command3", "Cancel", "Abbrechen");
         addRow("score board", "Score board", "Punktetafel");
@@ -252,7 +252,7 @@ private slots:
         });
         board.menuItem(QStringLiteral("GameSave"))->trigger();
         QVERIFY(cancel.ran);
-        QCOMPARE(cancel.title, m_isGerman ? QStringLiteral("Unter welchem Namen speichern?")
+        QCOMPARE(cancel.title, m_isGerman ? QStringLiteral("Spiel speichern unter")
                                           : QStringLiteral("Save game as?"));
     }
 };
