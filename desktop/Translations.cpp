@@ -38,7 +38,17 @@ bool installTranslation(const QLocale &locale, const QString &folder)
 QString messageText(const core::Message &message)
 {
     const core::MessageSource source = core::messageSource(message.id);
-    const QString pattern = QCoreApplication::translate(source.context, source.text);
+    QString pattern = QCoreApplication::translate(source.context, source.text);
+    // Before the first new game the player has no name, and a sentence cannot start with the
+    // blank left in its place: a translation may word that case on its own (and leave out %1).
+    // English has no entry for it and keeps the source.
+    if (message.id == core::MessageId::Concedes && !message.values.empty() &&
+        message.values.front().empty()) {
+        const QString nameless =
+            QCoreApplication::translate("Game", "%1, concedes with %2%.", "%1 is empty");
+        if (nameless != QLatin1String(source.text))
+            pattern = nameless;
+    }
     // Filled in after the lookup, so a name or a reason is never taken for a placeholder.
     return fromGameText(core::fillIn(toGameText(pattern), message.values));
 }

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Chalk board</source>
-        <translation>Kreidetafel</translation>
+        <translation>Punktetafel</translation>
     </message>
     <message>
         <source>Tumble dice</source>
@@ -110,8 +110,8 @@ With no option, the game&apos;s window opens.
 Ravolo Pro, ein Würfelspiel mit Klappen für einen bis vier Spieler.
 Ohne Option öffnet sich das Fenster des Spiels.
 
-  -h, --help     diese Hilfe zeigen und beenden
-  -v, --version  die Version zeigen und beenden</translation>
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  Versionsinformation anzeigen und beenden</translation>
     </message>
     <message>
         <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
@@ -122,7 +122,7 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <name>Game</name>
     <message>
         <source>     Oops?</source>
-        <translation>     Hoppla?</translation>
+        <translation>     Ups, das passt nicht!</translation>
     </message>
     <message>
         <source>Congratulations, You got a Ravolo!</source>
@@ -130,7 +130,7 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>%1, concedes with %2%.</source>
-        <translation>%1 gibt mit %2 % auf.</translation>
+        <translation>%1 beendet die Runde mit %2 %.</translation>
     </message>
     <message>
         <source>I can&apos;t find a match!</source>
@@ -138,19 +138,19 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>Cheat mode=%1</source>
-        <translation>Schummelmodus=%1</translation>
+        <translation>Schummelmodus: %1</translation>
     </message>
     <message>
         <source>Save game as?</source>
-        <translation>Unter welchem Namen speichern?</translation>
+        <translation>Spiel speichern unter</translation>
     </message>
     <message>
         <source>Load a saved game?</source>
-        <translation>Gespeichertes Spiel laden?</translation>
+        <translation>Gespeichertes Spiel laden</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file name. Type or pick a name without &quot;*&quot; or &quot;?&quot; to save the game; nothing was saved.</source>
-        <translation>„%1“ ist kein Dateiname. Gib einen Namen ohne „*“ und „?“ ein oder wähle einen aus, um das Spiel zu speichern; es wurde nichts gespeichert.</translation>
+        <translation>„%1“ ist kein Dateiname. Gib einen Namen ohne „*“ und „?“ ein oder wähle einen aus, um das Spiel zu speichern. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The game could not be saved to &quot;%1&quot;: %2. Nothing was saved.</source>
@@ -158,11 +158,11 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>&quot;%1&quot; is not a file name. Pick the saved game to load; nothing was loaded.</source>
-        <translation>„%1“ ist kein Dateiname. Wähle das gespeicherte Spiel aus, das geladen werden soll; es wurde nichts geladen.</translation>
+        <translation>„%1“ ist kein Dateiname. Wähle das gespeicherte Spiel aus, das geladen werden soll. Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened: %2. Nothing was loaded.</source>
-        <translation>Die Datei „%1“ konnte nicht geöffnet werden: %2. Es wurde nichts geladen.</translation>
+        <translation>„%1“ konnte nicht geöffnet werden: %2. Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read. Nothing was loaded.</source>
@@ -179,6 +179,11 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>The file &quot;%1&quot; is not a saved game (its lines end with a carriage return alone). Nothing was loaded.</source>
         <translation>Die Datei „%1“ ist kein gespeichertes Spiel (ihre Zeilen enden nur mit einem Wagenrücklauf). Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>%1, concedes with %2%.</source>
+        <comment>%1 is empty</comment>
+        <translation>Die Runde endet mit %2 %.</translation>
     </message>
 </context>
 <context>
@@ -197,7 +202,7 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>The folder %1 cannot be opened.</source>
-        <translation>Der Ordner %1 lässt sich nicht öffnen.</translation>
+        <translation>Der Ordner „%1“ lässt sich nicht öffnen.</translation>
     </message>
 </context>
 <context>
@@ -224,14 +229,14 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>vs PC</source>
-        <translation>gg. PC</translation>
+        <translation>als PC</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
-        <translation>Versuche, die Würfe der Würfel zu treffen, indem du die nummerierten Klappen hochklappst.<byte value="xd"/><byte value="xd"/>Würfelst du zum Beispiel eine 5, kannst du die Klappen 4 und 1, 3 und 2 oder einfach die 5 hochklappen.<byte value="xd"/><byte value="xd"/>Würfle und klappe weiter, bis alle Klappen oben sind. Das ist ein Ravolo!<byte value="xd"/><byte value="xd"/>Passt keine Kombination mehr, klicke auf Aufgeben (%). Die Summe der Klappen, die noch unten sind, ist deine Punktzahl. Die niedrigste Punktzahl oder die meisten Ravolos gewinnen!<byte value="xd"/><byte value="xd"/>Klicke auf die Würfel oder ziehe sie auf den Tisch, um zu würfeln.<byte value="xd"/><byte value="xd"/>Klicke auf eine Klappe, um sie hoch- oder herunterzuklappen.<byte value="xd"/><byte value="xd"/>Wenn du fertig bist, klicke auf die Zahl neben der Raute (#) – deine Punkte.<byte value="xd"/><byte value="xd"/>Zum Aufgeben klicke auf die Zahl neben dem Prozentzeichen (%) – dein Schnitt.</translation>
+        <translation>Klappe die nummerierten Klappen so hoch, dass sie zusammen die Augenzahl der Würfel ergeben.<byte value="xd"/><byte value="xd"/>Würfelst du zum Beispiel eine 5, kannst du die Klappen 4 und 1, 3 und 2 oder einfach die 5 hochklappen.<byte value="xd"/><byte value="xd"/>Würfle und klappe weiter, bis alle Klappen oben sind. Das ist ein Ravolo!<byte value="xd"/><byte value="xd"/>Passt keine Kombination mehr, gib auf: Klicke auf die Zahl neben dem Prozentzeichen (%). Die Summe der Klappen, die noch unten sind, ist deine Punktzahl. Die niedrigste Punktzahl oder die meisten Ravolos gewinnen!<byte value="xd"/><byte value="xd"/>Klicke auf die Würfel oder ziehe sie auf den Tisch, um zu würfeln.<byte value="xd"/><byte value="xd"/>Klicke auf eine Klappe, um sie hoch- oder herunterzuklappen.<byte value="xd"/><byte value="xd"/>Wenn du fertig bist, klicke auf die Zahl neben der Raute (#) – die Summe der hochgeklappten Klappen.<byte value="xd"/><byte value="xd"/>Zum Aufgeben klicke auf die Zahl neben dem Prozentzeichen (%) – dein Schnitt.</translation>
     </message>
     <message>
         <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
@@ -243,7 +248,7 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>To view the scores, select Score Board from the Options menu.</source>
-        <translation>Um die Punktestände zu sehen, wähle im Menü „Optionen“ den Eintrag „Kreidetafel“.</translation>
+        <translation>Um die Punktestände zu sehen, wähle im Menü „Optionen“ den Eintrag „Punktetafel“.</translation>
     </message>
     <message>
         <source>Selecting Tumble from the Options menu allows the dice to roll in random directions.</source>
@@ -257,40 +262,44 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>      Präsentiert vom<byte value="xd"/>         Ravolo-Team</translation>
     </message>
+    <message>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation type="vanished">Ravolo kann Klangeffekte abspielen.<byte value="xd"/><byte value="xd"/>Standardmäßig sucht Ravolo in %1 und spielt die mitgelieferten Dateien (RAVOLOx.WAV) ab.<byte value="xd"/><byte value="xd"/>Du kannst sie ersetzen, indem du RAVOLOx.WAV einfach mit deinen eigenen WAV-Dateien überschreibst.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>QtHost</name>
     <message>
         <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
+        <translation>Es ist ein Ordner</translation>
     </message>
     <message>
         <source>it is a named pipe, not a file</source>
-        <translation>es ist eine benannte Pipe, keine Datei</translation>
+        <translation>Es ist eine benannte Pipe, keine Datei</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation>es ist ein Gerät, keine Datei</translation>
+        <translation>Es ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation>es ist ein Socket, keine Datei</translation>
+        <translation>Es ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>es ist keine gewöhnliche Datei</translation>
+        <translation>Es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>the file is marked read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
+        <translation>Die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>it is a link to a file that does not exist</source>
-        <translation>es ist eine Verknüpfung zu einer Datei, die es nicht gibt</translation>
+        <translation>Es ist eine Verknüpfung zu einer Datei, die es nicht gibt</translation>
     </message>
     <message>
         <source>its folder could not be synced (%1)</source>
-        <translation>ihr Ordner konnte nicht auf die Platte geschrieben werden (%1)</translation>
+        <translation>Ihr Ordner konnte nicht synchronisiert werden (%1)</translation>
     </message>
 </context>
 <context>
@@ -308,7 +317,7 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <name>Sound</name>
     <message>
         <source>No sound: the sound server cannot be reached (%1)</source>
-        <translation>Kein Ton: der Soundserver ist nicht erreichbar (%1)</translation>
+        <translation>Kein Ton: Der Soundserver ist nicht erreichbar (%1)</translation>
     </message>
 </context>
 <context>
@@ -355,7 +364,7 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>Ends the turn with the flaps still down as the score</source>
-        <translation>Beendet den Zug; die Klappen, die noch unten sind, zählen als Punkte</translation>
+        <translation>Beendet die Runde; die Klappen, die noch unten sind, zählen als Punkte</translation>
     </message>
     <message>
         <source>Table</source>

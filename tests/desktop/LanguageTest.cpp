@@ -1,7 +1,10 @@
-// The game in the player's language: run once under a German locale and once under C, it
-// finds every caption and message either in German or exactly as the English source.
+// The game in the player's language: run once for each catalogue under its locale and once
+// under C, it finds every caption and message as the catalogue words it, or exactly as the
+// English source.
+#include "Catalogue.h"
 #include "Modal.h"
 
+#include "core/HelpTexts.h"
 #include "desktop/Board.h"
 #include "desktop/Gfile.h"
 #include "desktop/Gplayer.h"
@@ -24,56 +27,96 @@
 #include <QtTest>
 
 #include <clocale>
-#include <cstring>
 
 class LanguageTest : public QObject
 {
     Q_OBJECT
 
-    /// The language the test's environment asks for: "de", or English.
-    bool m_isGerman = qEnvironmentVariable("RAVOLO_TEST_LANGUAGE") == QLatin1String("de");
+    /// The language the test's environment asks for: a catalogue's language, or "en".
+    QString m_language = qEnvironmentVariable("RAVOLO_TEST_LANGUAGE", QStringLiteral("en"));
+    bool m_isEnglish = m_language == QLatin1String("en");
+    QList<CatalogueEntry> m_catalogue;
 
-    /// The row's text in the language under test.
-    void addRow(const char *name, const QString &english, const QString &german)
+    /// The source in the language under test: the catalogue's live translation of it, or the
+    /// source itself in English; a null string when the catalogue has none.
+    QString shown(const char *context, const QString &source, const QString &comment = {}) const
     {
-        QTest::newRow(name) << QString::fromLatin1(name) << (m_isGerman ? german : english);
+        if (m_isEnglish)
+            return source;
+        for (const CatalogueEntry &entry : m_catalogue)
+            if (!entry.isVanished && entry.context == QLatin1String(context) &&
+                entry.source == source && entry.comment == comment)
+                return entry.translation;
+        return {};
     }
+
+    // The standard buttons of the message boxes, in Qt's own words for the language.
+    struct QtButtons
+    {
+        const char *language;
+        const char *ok;
+        const char *cancel;
+    };
+    static constexpr QtButtons Buttons[] = {
+        {"en", "OK", "Cancel"},        {"de", "OK", "Abbrechen"}, {"fr", "OK", "Annuler"},
+        {"es", "Aceptar", "Cancelar"}, {"it", "OK", "Annulla"},   {"pt_BR", "OK", "Cancelar"},
+    };
+    QString button(const char *QtButtons::*which) const
+    {
+        for (const QtButtons &buttons : Buttons)
+            if (m_language == QLatin1String(buttons.language))
+                return QString::fromUtf8(buttons.*which);
+        return QStringLiteral("(Qt's buttons for %1 are not known to the test)").arg(m_language);
+    }
+    QString okCaption() const { return button(&QtButtons::ok); }
+    QString cancelCaption() const { return button(&QtButtons::cancel); }
 
 private slots:
     void initTestCase()
     {
         installFontSubstitutions();
+        if (!m_isEnglish) {
+            m_catalogue =
+                readCatalogue(QStringLiteral(RAVOLO_TS_DIR "/ravolo_%1.ts").arg(m_language));
+            QVERIFY2(!m_catalogue.isEmpty(), "no catalogue for the language under test");
+        }
         // As the game starts: the translation chosen from the locale of the environment.
         QCOMPARE(installTranslation(QLocale::system(), QStringLiteral(RAVOLO_TRANSLATIONS_DIR)),
-                 m_isGerman);
+                 !m_isEnglish);
     }
 
     void menuCaptions_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        addRow("Game", "Files", "Datei");
-        addRow("GameNew", "New game", "Neues Spiel");
-        addRow("GameSave", "Save game", "Spiel speichern");
-        addRow("GameLoad", "Load game", "Spiel laden");
-        addRow("GameEnd", "Exit", "Beenden");
-        addRow("Opts", "Options", "Optionen");
-        addRow("GameScoreOn", "Chalk board", "Kreidetafel");
-        addRow("GameDieOn", "Tumble dice", "Würfel kullern lassen");
-        addRow("Hint", "Hint", "Tipp");
-        addRow("Helper", "Help", "Hilfe");
-        addRow("Hrules", "Rules", "Spielregeln");
-        addRow("Hmplay", "Match Play", "Wettkampf");
-        addRow("Hsnload", "Saving and Loading", "Speichern und Laden");
-        addRow("Hsboard", "The score board", "Die Punktetafel");
-        addRow("Hdice", "Dice", "Würfel");
-        addRow("Haudio", "Sounds", "Klänge");
-        addRow("Habout", "About", "Über Ravolo Pro");
+        QTest::addColumn<QString>("source");
+        const char *const items[][2] = {
+            {"Game", "Files"},
+            {"GameNew", "New game"},
+            {"GameSave", "Save game"},
+            {"GameLoad", "Load game"},
+            {"GameEnd", "Exit"},
+            {"Opts", "Options"},
+            {"GameScoreOn", "Chalk board"},
+            {"GameDieOn", "Tumble dice"},
+            {"Hint", "Hint"},
+            {"Helper", "Help"},
+            {"Hrules", "Rules"},
+            {"Hmplay", "Match Play"},
+            {"Hsnload", "Saving and Loading"},
+            {"Hsboard", "The score board"},
+            {"Hdice", "Dice"},
+            {"Haudio", "Sounds"},
+            {"Habout", "About"},
+        };
+        for (const auto &item : items)
+            QTest::newRow(item[0]) << QString::fromLatin1(item[0]) << QString::fromLatin1(item[1]);
     }
     void menuCaptions()
     {
         QFETCH(QString, name);
-        QFETCH(QString, caption);
+        QFETCH(QString, source);
+        const QString caption = shown("Board", source);
+        QVERIFY(!caption.isNull());
         Board board;
         if (auto *menu = board.menuBar()->findChild<QMenu *>(name))
             QCOMPARE(menu->title(), caption);
@@ -84,30 +127,24 @@ private slots:
     void helpBoxes_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        addRow("Hsboard", "To view the scores, select Score Board from the Options menu.",
-               "Um die Punktestände zu sehen, wähle im Menü „Optionen“ den Eintrag "
-               "„Kreidetafel“.");
-        addRow("Hdice",
-               "Selecting Tumble from the Options menu allows the dice to roll in random "
-               "directions.",
-               "Mit „Würfel kullern lassen“ im Menü „Optionen“ rollen die Würfel in zufällige "
-               "Richtungen.");
-        addRow("Hsnload",
-               "To save the current game select Save Game from the Files menu. The default "
-               "extension for saved game files is *.SAV\n\n"
-               "To continue a previous game, select Load Game from the Files menu.\n\n"
-               "New game resets the board and all scores.",
-               "Um das laufende Spiel zu speichern, wähle im Menü „Datei“ den Eintrag „Spiel "
-               "speichern“. Gespeicherte Spiele tragen standardmäßig die Endung *.SAV\n\n"
-               "Um ein früheres Spiel fortzusetzen, wähle im Menü „Datei“ den Eintrag „Spiel "
-               "laden“.\n\n"
-               "„Neues Spiel“ setzt den Tisch und alle Punktestände zurück.");
+        QTest::addColumn<core::HelpTopic>("topic");
+        using core::HelpTopic;
+        QTest::newRow("Hrules") << QStringLiteral("Hrules") << HelpTopic::Rules;
+        QTest::newRow("Hmplay") << QStringLiteral("Hmplay") << HelpTopic::MatchPlay;
+        QTest::newRow("Hsnload") << QStringLiteral("Hsnload") << HelpTopic::SavingAndLoading;
+        QTest::newRow("Hsboard") << QStringLiteral("Hsboard") << HelpTopic::ScoreBoard;
+        QTest::newRow("Hdice") << QStringLiteral("Hdice") << HelpTopic::Dice;
+        QTest::newRow("Haudio") << QStringLiteral("Haudio") << HelpTopic::Sounds;
+        QTest::newRow("Habout") << QStringLiteral("Habout") << HelpTopic::About;
     }
     void helpBoxes()
     {
         QFETCH(QString, name);
-        QFETCH(QString, text);
+        QFETCH(core::HelpTopic, topic);
+        QString text = shown("Help", fromGameText(core::helpText(topic)));
+        QVERIFY(!text.isNull());
+        // The box breaks its lines where the text has carriage returns.
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         Board board;
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
@@ -116,18 +153,31 @@ private slots:
         QCOMPARE(boxes.seen.size(), std::size_t(1));
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Ravolo Pro"));
         QCOMPARE(boxes.seen[0].text, text);
-        QCOMPARE(boxes.seen[0].buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(boxes.seen[0].buttons, QStringList{okCaption()});
     }
 
-    // A name holding a placeholder of its own stays as typed.
+    // A name holding a placeholder of its own stays as typed; before any new game the player
+    // has no name, and a translation words that case on its own.
+    void concessionMessage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name with a placeholder") << QStringLiteral("Rookie %2");
+        QTest::newRow("no name yet") << QString();
+    }
     void concessionMessage()
     {
+        QFETCH(QString, name);
+        const QString source = QStringLiteral("%1, concedes with %2%.");
+        QString text = shown("Game", source, name.isEmpty() ? QStringLiteral("%1 is empty") : "");
+        QVERIFY(!text.isNull());
+        text.replace(QLatin1String("%2"), QLatin1String("0")).replace(QLatin1String("%1"), name);
+
         Board board;
         board.host().setTumblePause(0);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         core::State &state = board.state();
-        state.Players(1, core::Row::Name) = core::Cell::fromText("Rookie %2");
+        state.Players(1, core::Row::Name) = core::Cell::fromText(name.toStdString());
         state.maxP = core::Cell::fromNumber(1);
         TableView *table = board.table();
         QTest::mouseClick(table, Qt::LeftButton, {}, table->dieRect(1).center());
@@ -136,17 +186,18 @@ private slots:
         BoxAnswerer boxes(&board);
         QTest::mouseClick(table, Qt::LeftButton, {}, table->conceedRect().center());
         QCOMPARE(boxes.seen.size(), std::size_t(1));
-        QCOMPARE(boxes.seen[0].text, m_isGerman ? QStringLiteral("Rookie %2 gibt mit 0 % auf.")
-                                                : QStringLiteral("Rookie %2, concedes with 0%."));
+        QCOMPARE(boxes.seen[0].text, text);
         QStringList buttons = boxes.seen[0].buttons;
         buttons.sort();
-        const QStringList expected =
-            m_isGerman ? QStringList{"Abbrechen", "OK"} : QStringList{"Cancel", "OK"};
+        QStringList expected{cancelCaption(), okCaption()};
+        expected.sort();
         QCOMPARE(buttons, expected);
     }
 
     void cheatMessage()
     {
+        const QString text = shown("Game", QStringLiteral("Cheat mode=%1"));
+        QVERIFY(!text.isNull());
         Board board;
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
@@ -154,30 +205,41 @@ private slots:
         QTest::keyClick(&board, '^');
         QCOMPARE(boxes.seen.size(), std::size_t(1));
         QCOMPARE(boxes.seen[0].text,
-                 m_isGerman ? QStringLiteral("Schummelmodus=1") : QStringLiteral("Cheat mode=1"));
+                 QString(text).replace(QLatin1String("%1"), QLatin1String("1")));
     }
 
     void windowCaptions_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        addRow("players window", "Select players", "Spieler wählen");
-        addRow("Label1_0", "Player 1", "Spieler 1");
-        addRow("Check1", "vs PC", "gg. PC");
-        addRow("Command2", "Clear", "Leeren");
-        addRow("Command3", "Cancel", "Abbrechen");
-        addRow("score board", "Score board", "Punktetafel");
-        addRow("Label1", "    Player     Rounds    Score    Average    Ravolos",
-               "    Spieler    Runden    Punkte    Schnitt    Ravolos");
-        addRow("file window", "Files", "Dateien");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        const char *const controls[][3] = {
+            {"players window", "Gplayer", "Select players"},
+            {"Label1_0", "Gplayer", "Player %1"},
+            {"Check1", "Gplayer", "vs PC"},
+            {"Command1", "Gplayer", "OK"},
+            {"Command2", "Gplayer", "Clear"},
+            {"Command3", "Gplayer", "Cancel"},
+            {"score board", "Scores", "Score board"},
+            {"Label1", "Scores", "    Player     Rounds    Score    Average    Ravolos"},
+            {"file window", "Gfile", "Files"},
+        };
+        for (const auto &control : controls)
+            QTest::newRow(control[0])
+                << QString::fromLatin1(control[0]) << QString::fromLatin1(control[1])
+                << QString::fromLatin1(control[2]);
     }
     void windowCaptions()
     {
         QFETCH(QString, name);
-        QFETCH(QString, caption);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QString caption = shown(qPrintable(context), source);
+        QVERIFY(!caption.isNull());
+        caption.replace(QLatin1String("%1"), QLatin1String("1")); // the first player's label
         Board board;
         Gplayer *players = board.players();
-        const auto shown = [&]() -> QString {
+        const auto seen = [&]() -> QString {
             if (name == QLatin1String("players window"))
                 return players->windowTitle();
             if (name == QLatin1String("score board"))
@@ -192,16 +254,19 @@ private slots:
                 return button->text();
             return QStringLiteral("(no such control)");
         };
-        QCOMPARE(shown(), caption);
+        QCOMPARE(seen(), caption);
     }
 
-    // Qt sets the C library's locale from the environment; a German one writes "61,5" where a
-    // locale-bound number format is used. The file and the readout must not follow it.
+    // Qt sets the C library's locale from the environment; each locale of a catalogue writes
+    // "61,5" where a locale-bound number format is used. The file and the readout must not
+    // follow it.
     void savedGameAndReadoutAreTheSame()
     {
-        if (m_isGerman)
-            QVERIFY2(std::strncmp(std::setlocale(LC_NUMERIC, nullptr), "de_DE", 5) == 0,
-                     "the C library has no German locale: run scripts/setup");
+        if (!m_isEnglish) {
+            const QString locale = qEnvironmentVariable("LANG").section(QLatin1Char('.'), 0, 0);
+            QVERIFY2(QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)).startsWith(locale),
+                     "the C library has no locale for LANG: run scripts/setup");
+        }
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         Board board;
@@ -253,8 +318,7 @@ private slots:
         });
         board.menuItem(QStringLiteral("GameSave"))->trigger();
         QVERIFY(cancel.ran);
-        QCOMPARE(cancel.title, m_isGerman ? QStringLiteral("Unter welchem Namen speichern?")
-                                          : QStringLiteral("Save game as?"));
+        QCOMPARE(cancel.title, shown("Game", QStringLiteral("Save game as?")));
     }
 };
 

@@ -5,7 +5,7 @@ set -u
 page=$1
 program=$2
 
-for tool in man groff lexgrog; do
+for tool in man groff preconv lexgrog; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -15,7 +15,8 @@ failed=0
 
 messages=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=all -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
 [ -z "$messages" ] || { printf '%s\n' "$messages"; echo "FAIL: man -l warns"; failed=1; }
-messages=$(groff -man -wall -z -Tutf8 "$page" 2>&1)
+# preconv reads the UTF-8 of a translated page as man(1) does.
+messages=$(preconv "$page" | groff -man -wall -z -Tutf8 2>&1)
 [ -z "$messages" ] || { printf '%s\n' "$messages"; echo "FAIL: groff -wall warns"; failed=1; }
 # The NAME line as whatis and apropos read it.
 lexgrog "$page" | grep -q ': "ravolo - .\+"$' || { lexgrog "$page"; echo "FAIL: no whatis entry"; failed=1; }

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The Debian package, as it is shipped: `package.sh build SOURCE FOLDER` builds it with the deb
-# preset in FOLDER; `package.sh files FOLDER APP-ID VERSION ICON-SIZES` checks its files and
+# preset in FOLDER; `package.sh files FOLDER APP-ID VERSION ICON-SIZES LANGUAGES` checks its files and
 # control fields; `package.sh lintian FOLDER VERSION` runs lintian on it.
 set -u
 step=$1
@@ -49,6 +49,7 @@ files)
     app_id=$2
     version=$3
     icon_sizes=$4
+    languages=$5
     package "$folder" "$version"
     contents=$(dpkg-deb -c "$deb")
     has() {
@@ -65,6 +66,12 @@ files)
     done
     has "^l.* \./usr/share/doc/ravolo/LICENSE -> copyright\$" ||
         fail "no /usr/share/doc/ravolo/LICENSE link to the copyright file"
+    # Each language's catalogue and manual page.
+    for language in $languages; do
+        for path in "share/ravolo/translations/ravolo_$language.qm" "share/man/$language/man6/ravolo.6.gz"; do
+            has "^-rw-r--r-- .* \./usr/$path\$" || fail "no /usr/$path"
+        done
+    done
     for size in $icon_sizes; do
         path="share/icons/hicolor/${size}x$size/apps/$app_id.png"
         has " \./usr/$path\$" || fail "no /usr/$path"

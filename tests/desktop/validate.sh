@@ -1,6 +1,8 @@
 #!/bin/sh
 # Validates the desktop entry, or the AppStream metainfo and its screenshots against a docs
-# folder; exits 77 (skipped) without the tool.
+# folder, and checks that each of the game's languages has all their texts translated; exits
+# 77 (skipped) without the tool.
+#   validate.sh entry FILE [LANGUAGES]    validate.sh metainfo FILE [DOCS [LANGUAGES]]
 set -u
 kind=$1
 file=$2
@@ -27,7 +29,13 @@ if [ "$kind" = entry ]; then
     if printf '%s\n' "$report" | grep -q 'warning:'; then
         exit 1
     fi
-    exit 0
+    failed=0
+    for language in ${3:-}; do
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=." "$file" || { echo "FAIL: no $key[$language]"; failed=1; }
+        done
+    done
+    exit "$failed"
 fi
 
 # Everything fails but one pedantic hint: the id keeps its capitals, as it is also the name of
@@ -51,4 +59,16 @@ if [ -n "$docs" ]; then
         esac
     done
 fi
-exit 0
+# Each language has as many summaries, captions, paragraphs and items of the description as
+# the English text (the releases' notes stay English).
+failed=0
+texts=$(awk '/<releases>/ { exit } { print }' "$file")
+for language in ${4:-}; do
+    for element in summary caption p li; do
+        english=$(printf '%s\n' "$texts" | grep -c "<$element>")
+        translated=$(printf '%s\n' "$texts" | grep -c "<$element xml:lang=\"$language\">")
+        [ "$translated" -eq "$english" ] ||
+            { echo "FAIL: $translated <$element> in $language, $english in English"; failed=1; }
+    done
+done
+exit "$failed"

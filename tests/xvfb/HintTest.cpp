@@ -185,9 +185,9 @@ private slots:
             QCOMPARE(
                 boxes.seen,
                 QStringList(
-                    {inLanguage("Hans, concedes with 0%.", "Hans gibt mit 0 % auf."),
+                    {inLanguage("Hans, concedes with 0%.", "Hans beendet die Runde mit 0 %."),
                      inLanguage("I can't find a match!", "Ich finde keine passende Kombination!"),
-                     inLanguage("*Dibo, concedes with 72%.", "*Dibo gibt mit 72 % auf.")}));
+                     inLanguage("*Dibo, concedes with 72%.", "*Dibo beendet die Runde mit 72 %.")}));
             QCOMPARE(boxes.tries, 2);
         }
         QVERIFY(m_board->isEnabled());

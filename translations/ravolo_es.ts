@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Files</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Guardar partida</translation>
+    </message>
+    <message>
+        <source>Load game</source>
+        <translation>Cargar partida</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Chalk board</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Tumble dice</source>
+        <translation>Dados rodantes</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Match Play</source>
+        <translation>Jugar contra otros</translation>
+    </message>
+    <message>
+        <source>Saving and Loading</source>
+        <translation>Guardar y cargar</translation>
+    </message>
+    <message>
+        <source>The score board</source>
+        <translation>El marcador</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de Ravolo Pro</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Consejo</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Before the roll, from the flaps still down: expected final score %1, chance of a Ravolo %2%.</source>
+        <translation>Antes de tirar, con las tapas que siguen bajadas: puntuación final esperada %1, probabilidad de un Ravolo %2 %.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.
+
+Expected final score of each choice, best first:
+%3
+
+Chance of a Ravolo from here: %4%.</source>
+        <translation>Lo mejor para la tirada de %1: levanta %2.
+
+Puntuación final esperada de cada opción, la mejor primero:
+%3
+
+Probabilidad de un Ravolo desde aquí: %4 %.</translation>
+    </message>
+    <message>
+        <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
+        <translation>Nada encaja con la tirada de %1. Plántate: las tapas que siguen bajadas suman %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: ravolo [OPTION]
+Ravolo Pro, a dice game of flaps for one to four players.
+With no option, the game&apos;s window opens.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit</source>
+        <translation>Uso: ravolo [OPCIÓN]
+Ravolo Pro, un juego de dados con tapas para uno a cuatro jugadores.
+Sin opciones, se abre la ventana del juego.
+
+  -h, --help     muestra esta ayuda y finaliza
+  -v, --version  muestra la versión y finaliza</translation>
+    </message>
+    <message>
+        <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo: argumento desconocido «%1»; prueba con «ravolo --help»</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>     Oops?</source>
+        <translation>     ¡Uy, eso no cuadra!</translation>
+    </message>
+    <message>
+        <source>Congratulations, You got a Ravolo!</source>
+        <translation>¡Enhorabuena, has conseguido un Ravolo!</translation>
+    </message>
+    <message>
+        <source>%1, concedes with %2%.</source>
+        <translation>%1 termina la ronda con un %2 %.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t find a match!</source>
+        <translation>¡No encuentro ninguna combinación!</translation>
+    </message>
+    <message>
+        <source>Cheat mode=%1</source>
+        <translation>Modo trampa: %1</translation>
+    </message>
+    <message>
+        <source>Save game as?</source>
+        <translation>Guardar partida como</translation>
+    </message>
+    <message>
+        <source>Load a saved game?</source>
+        <translation>Cargar una partida guardada</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name. Type or pick a name without &quot;*&quot; or &quot;?&quot; to save the game; nothing was saved.</source>
+        <translation>«%1» no es un nombre de archivo. Para guardar la partida, escribe o elige un nombre sin «*» ni «?». No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>No se ha podido guardar la partida en «%1»: %2. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name. Pick the saved game to load; nothing was loaded.</source>
+        <translation>«%1» no es un nombre de archivo. Elige la partida guardada que quieres cargar. No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: %2. Nothing was loaded.</source>
+        <translation>No se ha podido abrir «%1»: %2. No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read. Nothing was loaded.</source>
+        <translation>No se ha podido leer el archivo «%1». No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; ends inside a player&apos;s block of eight lines. Nothing was loaded.</source>
+        <translation>El archivo «%1» termina en mitad de las ocho líneas de un jugador. No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (a line is longer than 1 MiB). Nothing was loaded.</source>
+        <translation>El archivo «%1» no es una partida guardada (una línea ocupa más de 1 MiB). No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end with a carriage return alone). Nothing was loaded.</source>
+        <translation>El archivo «%1» no es una partida guardada (sus líneas terminan solo con un retorno de carro). No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>%1, concedes with %2%.</source>
+        <comment>%1 is empty</comment>
+        <translation>La ronda termina con un %2 %.</translation>
+    </message>
+</context>
+<context>
+    <name>Gfile</name>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened.</source>
+        <translation>No se puede abrir la carpeta «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Gplayer</name>
+    <message>
+        <source>Select players</source>
+        <translation>Elegir jugadores</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>vs PC</source>
+        <translation>vs. PC</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
+        <translation>Levanta las tapas numeradas hasta sumar lo que marcan los dados.<byte value="xd"/><byte value="xd"/>Por ejemplo, si sacas un 5, puedes levantar las tapas 4 y 1, o 3 y 2, o solo el 5.<byte value="xd"/><byte value="xd"/>Sigue tirando y levantando hasta que todas las tapas estén arriba. ¡Eso es un Ravolo!<byte value="xd"/><byte value="xd"/>Si ya no hay ninguna combinación posible, plántate: haz clic en el número junto al signo de porcentaje (%). La suma de las tapas que quedan abajo es tu puntuación. ¡Gana la puntuación más baja, o quien haga más Ravolos!<byte value="xd"/><byte value="xd"/>Haz clic en los dados o arrástralos al tapete para tirar.<byte value="xd"/><byte value="xd"/>Haz clic en una tapa para levantarla o bajarla.<byte value="xd"/><byte value="xd"/>Cuando termines, haz clic en el número junto a la almohadilla (#): la suma de las tapas levantadas.<byte value="xd"/><byte value="xd"/>Para plantarte, haz clic en el número junto al signo de porcentaje (%): tu promedio.</translation>
+    </message>
+    <message>
+        <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
+        <translation>Para jugar contra otros, elige «Nueva partida» en el menú «Archivo».<byte value="xd"/><byte value="xd"/>Escribe los nombres de hasta 4 jugadores, o marca la casilla para jugar contra el ordenador.<byte value="xd"/><byte value="xd"/>¡Un consejo! Todo jugador cuyo nombre empiece por un asterisco (*) lo juega el ordenador: ¡así puedes montar duelos de infarto PC contra PC!</translation>
+    </message>
+    <message>
+        <source>To save the current game select Save Game from the Files menu. The default extension for saved game files is *.SAV<byte value="xd"/><byte value="xd"/>To continue a previous game, select Load Game from the Files menu.<byte value="xd"/><byte value="xd"/>New game resets the board and all scores.</source>
+        <translation>Para guardar la partida actual, elige «Guardar partida» en el menú «Archivo». Las partidas guardadas llevan por defecto la extensión *.SAV<byte value="xd"/><byte value="xd"/>Para seguir con una partida anterior, elige «Cargar partida» en el menú «Archivo».<byte value="xd"/><byte value="xd"/>«Nueva partida» deja el tapete y todas las puntuaciones a cero.</translation>
+    </message>
+    <message>
+        <source>To view the scores, select Score Board from the Options menu.</source>
+        <translation>Para ver las puntuaciones, elige «Marcador» en el menú «Opciones».</translation>
+    </message>
+    <message>
+        <source>Selecting Tumble from the Options menu allows the dice to roll in random directions.</source>
+        <translation>Con «Dados rodantes» en el menú «Opciones», los dados ruedan en direcciones al azar.</translation>
+    </message>
+    <message>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search \Windows\Media\ and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation>Ravolo puede reproducir efectos de sonido.<byte value="xd"/><byte value="xd"/>Por defecto, Ravolo busca en \Windows\Media\ y reproduce los archivos incluidos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puedes sustituirlos simplemente sobrescribiendo RAVOLOx.WAV con tus propios archivos WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>           Creado por<byte value="xd"/>      el equipo Ravolo</translation>
+    </message>
+    <message>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation type="vanished">Ravolo puede reproducir efectos de sonido.<byte value="xd"/><byte value="xd"/>Por defecto, Ravolo busca en %1 y reproduce los archivos incluidos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puedes sustituirlos simplemente sobrescribiendo RAVOLOx.WAV con tus propios archivos WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>QtHost</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>Es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>Es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>Es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is marked read-only</source>
+        <translation>El archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>Es un enlace a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>No se ha podido sincronizar su carpeta (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Scores</name>
+    <message>
+        <source>    Player     Rounds    Score    Average    Ravolos</source>
+        <translation>    Jugador    Rondas    Puntos    Promedio    Ravolos</translation>
+    </message>
+    <message>
+        <source>Score board</source>
+        <translation>Marcador</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No sound: the sound server cannot be reached (%1)</source>
+        <translation>Sin sonido: no se puede contactar con el servidor de sonido (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Flap %1</source>
+        <translation>Tapa %1</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Concede</source>
+        <translation>Plantarse</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloqueada</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>Flips the flap up or down</source>
+        <translation>Levanta o baja la tapa</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Tira los dados</translation>
+    </message>
+    <message>
+        <source>Locks the flaps that are up when they add up to the roll</source>
+        <translation>Bloquea las tapas levantadas cuando suman lo mismo que la tirada</translation>
+    </message>
+    <message>
+        <source>Ends the turn with the flaps still down as the score</source>
+        <translation>Termina la ronda; las tapas que siguen abajo son la puntuación</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Files</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Load game</source>
+        <translation>Charger une partie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Chalk board</source>
+        <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <source>Tumble dice</source>
+        <translation>Dés roulants</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>Match Play</source>
+        <translation>Jouer à plusieurs</translation>
+    </message>
+    <message>
+        <source>Saving and Loading</source>
+        <translation>Enregistrer et charger</translation>
+    </message>
+    <message>
+        <source>The score board</source>
+        <translation>Le tableau des scores</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos de Ravolo Pro</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Before the roll, from the flaps still down: expected final score %1, chance of a Ravolo %2%.</source>
+        <translation>Avant le lancer, avec les volets encore baissés : score final attendu %1, chance d’un Ravolo %2 %.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.
+
+Expected final score of each choice, best first:
+%3
+
+Chance of a Ravolo from here: %4%.</source>
+        <translation>Le mieux pour le lancer de %1 : lever %2.
+
+Score final attendu de chaque choix, le meilleur d’abord :
+%3
+
+Chance d’un Ravolo à partir d’ici : %4 %.</translation>
+    </message>
+    <message>
+        <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
+        <translation>Rien ne convient au lancer de %1. Abandonne : les volets encore baissés comptent %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: ravolo [OPTION]
+Ravolo Pro, a dice game of flaps for one to four players.
+With no option, the game&apos;s window opens.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit</source>
+        <translation>Utilisation : ravolo [OPTION]
+Ravolo Pro, un jeu de dés à volets pour un à quatre joueurs.
+Sans option, la fenêtre du jeu s&apos;ouvre.
+
+  -h, --help     afficher l&apos;aide et quitter
+  -v, --version  afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo : argument inconnu « %1 » ; voir « ravolo --help »</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>     Oops?</source>
+        <translation>     Oups, ça ne colle pas&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Congratulations, You got a Ravolo!</source>
+        <translation>Bravo, tu as réussi un Ravolo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1, concedes with %2%.</source>
+        <translation>%1 termine la manche avec %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t find a match!</source>
+        <translation>Je ne trouve aucune combinaison&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Cheat mode=%1</source>
+        <translation>Mode triche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save game as?</source>
+        <translation>Enregistrer la partie sous</translation>
+    </message>
+    <message>
+        <source>Load a saved game?</source>
+        <translation>Charger une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name. Type or pick a name without &quot;*&quot; or &quot;?&quot; to save the game; nothing was saved.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de fichier. Pour enregistrer la partie, tape ou choisis un nom sans «&#xa0;*&#xa0;» ni «&#xa0;?&#xa0;». Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Impossible d&apos;enregistrer la partie dans «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name. Pick the saved game to load; nothing was loaded.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de fichier. Choisis la partie enregistrée à charger. Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: %2. Nothing was loaded.</source>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read. Nothing was loaded.</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; ends inside a player&apos;s block of eight lines. Nothing was loaded.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» s&apos;arrête au milieu des huit lignes d&apos;un joueur. Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (a line is longer than 1 MiB). Nothing was loaded.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une partie enregistrée (une ligne dépasse 1&#xa0;Mio). Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end with a carriage return alone). Nothing was loaded.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une partie enregistrée (ses lignes finissent par un simple retour chariot). Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>%1, concedes with %2%.</source>
+        <comment>%1 is empty</comment>
+        <translation>La manche se termine avec %2&#xa0;%.</translation>
+    </message>
+</context>
+<context>
+    <name>Gfile</name>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir le dossier «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>Gplayer</name>
+    <message>
+        <source>Select players</source>
+        <translation>Choisir les joueurs</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>vs PC</source>
+        <translation>vs PC</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
+        <translation>Lève les volets numérotés dont la somme fait le total des dés.<byte value="xd"/><byte value="xd"/>Par exemple, si tu fais 5, tu peux lever les volets 4 et 1, ou 3 et 2, ou simplement le 5.<byte value="xd"/><byte value="xd"/>Continue à lancer et à lever jusqu&apos;à ce que tous les volets soient levés. C&apos;est un Ravolo&#xa0;!<byte value="xd"/><byte value="xd"/>Si aucune combinaison n&apos;est possible, abandonne&#xa0;: clique sur le nombre à côté du signe pour cent (%). La somme des volets restés baissés est ton score. Le plus petit score, ou le plus de Ravolos, l&apos;emporte&#xa0;!<byte value="xd"/><byte value="xd"/>Clique sur les dés ou fais-les glisser sur le tapis pour les lancer.<byte value="xd"/><byte value="xd"/>Clique sur un volet pour le lever ou le baisser.<byte value="xd"/><byte value="xd"/>Quand tu as fini, clique sur le nombre à côté du dièse (#)&#xa0;: la somme des volets levés.<byte value="xd"/><byte value="xd"/>Pour abandonner, clique sur le nombre à côté du signe pour cent (%)&#xa0;: ta moyenne.</translation>
+    </message>
+    <message>
+        <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
+        <translation>Pour jouer contre d&apos;autres, choisis «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».<byte value="xd"/><byte value="xd"/>Saisis les noms de 4 joueurs au plus, ou coche la case pour jouer contre l&apos;ordinateur.<byte value="xd"/><byte value="xd"/>Astuce&#xa0;! Tout joueur dont le nom commence par un astérisque (*) est joué par l&apos;ordinateur&#xa0;: de quoi organiser des duels PC contre PC à couper le souffle&#xa0;!</translation>
+    </message>
+    <message>
+        <source>To save the current game select Save Game from the Files menu. The default extension for saved game files is *.SAV<byte value="xd"/><byte value="xd"/>To continue a previous game, select Load Game from the Files menu.<byte value="xd"/><byte value="xd"/>New game resets the board and all scores.</source>
+        <translation>Pour enregistrer la partie en cours, choisis «&#xa0;Enregistrer la partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;». Les parties enregistrées portent par défaut l&apos;extension *.SAV<byte value="xd"/><byte value="xd"/>Pour reprendre une partie, choisis «&#xa0;Charger une partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».<byte value="xd"/><byte value="xd"/>«&#xa0;Nouvelle partie&#xa0;» remet le tapis et tous les scores à zéro.</translation>
+    </message>
+    <message>
+        <source>To view the scores, select Score Board from the Options menu.</source>
+        <translation>Pour voir les scores, choisis «&#xa0;Tableau des scores&#xa0;» dans le menu «&#xa0;Options&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Selecting Tumble from the Options menu allows the dice to roll in random directions.</source>
+        <translation>Avec «&#xa0;Dés roulants&#xa0;» dans le menu «&#xa0;Options&#xa0;», les dés roulent dans des directions au hasard.</translation>
+    </message>
+    <message>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search \Windows\Media\ and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation>Ravolo sait jouer des effets sonores.<byte value="xd"/><byte value="xd"/>Par défaut, Ravolo cherche dans \Windows\Media\ et joue les fichiers fournis (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Tu peux les remplacer en écrasant tout simplement RAVOLOx.WAV par tes propres fichiers WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>         Présenté par<byte value="xd"/>      l&apos;équipe Ravolo</translation>
+    </message>
+    <message>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation type="vanished">Ravolo sait jouer des effets sonores.<byte value="xd"/><byte value="xd"/>Par défaut, Ravolo cherche dans %1 et joue les fichiers fournis (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Tu peux les remplacer en écrasant tout simplement RAVOLOx.WAV par tes propres fichiers WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>QtHost</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>C&apos;est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>C&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>C&apos;est une socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is marked read-only</source>
+        <translation>Le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>C&apos;est un lien vers un fichier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>Son dossier n&apos;a pas pu être synchronisé (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Scores</name>
+    <message>
+        <source>    Player     Rounds    Score    Average    Ravolos</source>
+        <translation>    Joueur     Manches    Points    Moyenne    Ravolos</translation>
+    </message>
+    <message>
+        <source>Score board</source>
+        <translation>Tableau des scores</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No sound: the sound server cannot be reached (%1)</source>
+        <translation>Pas de son&#xa0;: le serveur de son est injoignable (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Flap %1</source>
+        <translation>Volet %1</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Concede</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>verrouillé</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>levé</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>baissé</translation>
+    </message>
+    <message>
+        <source>Flips the flap up or down</source>
+        <translation>Lève ou baisse le volet</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lance les dés</translation>
+    </message>
+    <message>
+        <source>Locks the flaps that are up when they add up to the roll</source>
+        <translation>Verrouille les volets levés quand leur somme est égale au lancer</translation>
+    </message>
+    <message>
+        <source>Ends the turn with the flaps still down as the score</source>
+        <translation>Termine la manche&#xa0;; les volets encore baissés font le score</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Salva partita</translation>
+    </message>
+    <message>
+        <source>Load game</source>
+        <translation>Carica partita</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Chalk board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Tumble dice</source>
+        <translation>Dadi rotolanti</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Match Play</source>
+        <translation>Sfide</translation>
+    </message>
+    <message>
+        <source>Saving and Loading</source>
+        <translation>Salvare e caricare</translation>
+    </message>
+    <message>
+        <source>The score board</source>
+        <translation>Il tabellone</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dadi</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni su Ravolo Pro</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Before the roll, from the flaps still down: expected final score %1, chance of a Ravolo %2%.</source>
+        <translation>Prima del tiro, con le alette ancora abbassate: punteggio finale atteso %1, probabilità di un Ravolo %2%.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.
+
+Expected final score of each choice, best first:
+%3
+
+Chance of a Ravolo from here: %4%.</source>
+        <translation>La mossa migliore per il tiro di %1: alza %2.
+
+Punteggio finale atteso di ogni scelta, la migliore per prima:
+%3
+
+Probabilità di un Ravolo da qui: %4%.</translation>
+    </message>
+    <message>
+        <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
+        <translation>Niente va bene per il tiro di %1. Arrenditi: le alette ancora abbassate valgono %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: ravolo [OPTION]
+Ravolo Pro, a dice game of flaps for one to four players.
+With no option, the game&apos;s window opens.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit</source>
+        <translation>Uso: ravolo [OPZIONE]
+Ravolo Pro, un gioco di dadi con alette da uno a quattro giocatori.
+Senza opzioni si apre la finestra del gioco.
+
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra la versione ed esce</translation>
+    </message>
+    <message>
+        <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo: argomento sconosciuto «%1»; prova «ravolo --help»</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>     Oops?</source>
+        <translation>     Ops, i conti non tornano!</translation>
+    </message>
+    <message>
+        <source>Congratulations, You got a Ravolo!</source>
+        <translation>Complimenti, hai fatto un Ravolo!</translation>
+    </message>
+    <message>
+        <source>%1, concedes with %2%.</source>
+        <translation>%1 chiude la mano con il %2%.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t find a match!</source>
+        <translation>Non trovo nessuna combinazione!</translation>
+    </message>
+    <message>
+        <source>Cheat mode=%1</source>
+        <translation>Modalità trucchi: %1</translation>
+    </message>
+    <message>
+        <source>Save game as?</source>
+        <translation>Salva partita come</translation>
+    </message>
+    <message>
+        <source>Load a saved game?</source>
+        <translation>Carica una partita salvata</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name. Type or pick a name without &quot;*&quot; or &quot;?&quot; to save the game; nothing was saved.</source>
+        <translation>«%1» non è un nome di file. Per salvare la partita, scrivi o scegli un nome senza «*» né «?». Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Impossibile salvare la partita in «%1»: %2. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name. Pick the saved game to load; nothing was loaded.</source>
+        <translation>«%1» non è un nome di file. Scegli la partita salvata da caricare. Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: %2. Nothing was loaded.</source>
+        <translation>Impossibile aprire «%1»: %2. Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read. Nothing was loaded.</source>
+        <translation>Impossibile leggere il file «%1». Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; ends inside a player&apos;s block of eight lines. Nothing was loaded.</source>
+        <translation>Il file «%1» finisce a metà delle otto righe di un giocatore. Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (a line is longer than 1 MiB). Nothing was loaded.</source>
+        <translation>Il file «%1» non è una partita salvata (una riga supera 1 MiB). Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end with a carriage return alone). Nothing was loaded.</source>
+        <translation>Il file «%1» non è una partita salvata (le sue righe finiscono con un semplice ritorno carrello). Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>%1, concedes with %2%.</source>
+        <comment>%1 is empty</comment>
+        <translation>La mano si chiude con il %2%.</translation>
+    </message>
+</context>
+<context>
+    <name>Gfile</name>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened.</source>
+        <translation>Impossibile aprire la cartella «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Gplayer</name>
+    <message>
+        <source>Select players</source>
+        <translation>Scegli i giocatori</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>vs PC</source>
+        <translation>vs PC</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
+        <translation>Alza le alette numerate in modo che la loro somma sia uguale al tiro dei dadi.<byte value="xd"/><byte value="xd"/>Per esempio, se fai 5 puoi alzare le alette 4 e 1, oppure 3 e 2, o semplicemente la 5.<byte value="xd"/><byte value="xd"/>Continua a tirare e ad alzare finché tutte le alette sono su. Quello è un Ravolo!<byte value="xd"/><byte value="xd"/>Se non c&apos;è più nessuna combinazione possibile, arrenditi: fai clic sul numero accanto al simbolo di percentuale (%). La somma delle alette rimaste giù è il tuo punteggio. Vince il punteggio più basso, o chi fa più Ravolo!<byte value="xd"/><byte value="xd"/>Fai clic sui dadi o trascinali sul tappeto per tirare.<byte value="xd"/><byte value="xd"/>Fai clic su un&apos;aletta per alzarla o abbassarla.<byte value="xd"/><byte value="xd"/>Quando hai finito, fai clic sul numero accanto al cancelletto (#): la somma delle alette alzate.<byte value="xd"/><byte value="xd"/>Per arrenderti, fai clic sul numero accanto al simbolo di percentuale (%): la tua media.</translation>
+    </message>
+    <message>
+        <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
+        <translation>Per giocare contro altri, scegli «Nuova partita» dal menu «File».<byte value="xd"/><byte value="xd"/>Inserisci i nomi di 4 giocatori al massimo, oppure spunta la casella per giocare contro il computer.<byte value="xd"/><byte value="xd"/>Un consiglio! Ogni giocatore il cui nome inizia con un asterisco (*) è giocato dal computer: così puoi goderti sfide mozzafiato PC contro PC!</translation>
+    </message>
+    <message>
+        <source>To save the current game select Save Game from the Files menu. The default extension for saved game files is *.SAV<byte value="xd"/><byte value="xd"/>To continue a previous game, select Load Game from the Files menu.<byte value="xd"/><byte value="xd"/>New game resets the board and all scores.</source>
+        <translation>Per salvare la partita in corso, scegli «Salva partita» dal menu «File». Le partite salvate hanno di norma l&apos;estensione *.SAV<byte value="xd"/><byte value="xd"/>Per riprendere una partita precedente, scegli «Carica partita» dal menu «File».<byte value="xd"/><byte value="xd"/>«Nuova partita» azzera il tavolo e tutti i punteggi.</translation>
+    </message>
+    <message>
+        <source>To view the scores, select Score Board from the Options menu.</source>
+        <translation>Per vedere i punteggi, scegli «Tabellone» dal menu «Opzioni».</translation>
+    </message>
+    <message>
+        <source>Selecting Tumble from the Options menu allows the dice to roll in random directions.</source>
+        <translation>Con «Dadi rotolanti» nel menu «Opzioni» i dadi rotolano in direzioni casuali.</translation>
+    </message>
+    <message>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search \Windows\Media\ and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation>Ravolo può riprodurre effetti sonori.<byte value="xd"/><byte value="xd"/>Di norma Ravolo cerca in \Windows\Media\ e riproduce i file inclusi (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puoi sostituirli semplicemente sovrascrivendo RAVOLOx.WAV con i tuoi file WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>       Realizzato dal<byte value="xd"/>          team Ravolo</translation>
+    </message>
+    <message>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation type="vanished">Ravolo può riprodurre effetti sonori.<byte value="xd"/><byte value="xd"/>Di norma Ravolo cerca in %1 e riproduce i file inclusi (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puoi sostituirli semplicemente sovrascrivendo RAVOLOx.WAV con i tuoi file WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>QtHost</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>È una cartella</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>È una pipe con nome, non un file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>È un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>È un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file is marked read-only</source>
+        <translation>Il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>È un collegamento a un file che non esiste</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>Non è stato possibile sincronizzare la sua cartella (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Scores</name>
+    <message>
+        <source>    Player     Rounds    Score    Average    Ravolos</source>
+        <translation>    Giocatore    Mani    Punti    Media    Ravolo</translation>
+    </message>
+    <message>
+        <source>Score board</source>
+        <translation>Tabellone</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No sound: the sound server cannot be reached (%1)</source>
+        <translation>Niente audio: il server audio non è raggiungibile (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Flap %1</source>
+        <translation>Aletta %1</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Concede</source>
+        <translation>Arrenditi</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloccata</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>giù</translation>
+    </message>
+    <message>
+        <source>Flips the flap up or down</source>
+        <translation>Alza o abbassa l&apos;aletta</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Tira i dadi</translation>
+    </message>
+    <message>
+        <source>Locks the flaps that are up when they add up to the roll</source>
+        <translation>Blocca le alette alzate quando la loro somma è uguale al tiro</translation>
+    </message>
+    <message>
+        <source>Ends the turn with the flaps still down as the score</source>
+        <translation>Chiude la mano; le alette ancora giù sono il punteggio</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tavolo</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Files</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Salvar jogo</translation>
+    </message>
+    <message>
+        <source>Load game</source>
+        <translation>Carregar jogo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Chalk board</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>Tumble dice</source>
+        <translation>Dados rolando</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Match Play</source>
+        <translation>Jogar contra outros</translation>
+    </message>
+    <message>
+        <source>Saving and Loading</source>
+        <translation>Salvar e carregar</translation>
+    </message>
+    <message>
+        <source>The score board</source>
+        <translation>O placar</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre o Ravolo Pro</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Before the roll, from the flaps still down: expected final score %1, chance of a Ravolo %2%.</source>
+        <translation>Antes da jogada, com as abas ainda abaixadas: pontuação final esperada %1, chance de um Ravolo %2%.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.
+
+Expected final score of each choice, best first:
+%3
+
+Chance of a Ravolo from here: %4%.</source>
+        <translation>O melhor para a jogada de %1: levante %2.
+
+Pontuação final esperada de cada escolha, a melhor primeiro:
+%3
+
+Chance de um Ravolo a partir daqui: %4%.</translation>
+    </message>
+    <message>
+        <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
+        <translation>Nada serve para a jogada de %1. Desista: as abas ainda abaixadas valem %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: ravolo [OPTION]
+Ravolo Pro, a dice game of flaps for one to four players.
+With no option, the game&apos;s window opens.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit</source>
+        <translation>Uso: ravolo [OPÇÃO]
+Ravolo Pro, um jogo de dados com abas de um a quatro jogadores.
+Sem opção, a janela do jogo se abre.
+
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão e sai</translation>
+    </message>
+    <message>
+        <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo: argumento desconhecido “%1”; tente “ravolo --help”</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>     Oops?</source>
+        <translation>     Opa, a conta não bate!</translation>
+    </message>
+    <message>
+        <source>Congratulations, You got a Ravolo!</source>
+        <translation>Parabéns, você fez um Ravolo!</translation>
+    </message>
+    <message>
+        <source>%1, concedes with %2%.</source>
+        <translation>%1 termina a rodada com %2%.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t find a match!</source>
+        <translation>Não encontro nenhuma combinação!</translation>
+    </message>
+    <message>
+        <source>Cheat mode=%1</source>
+        <translation>Modo trapaça: %1</translation>
+    </message>
+    <message>
+        <source>Save game as?</source>
+        <translation>Salvar jogo como</translation>
+    </message>
+    <message>
+        <source>Load a saved game?</source>
+        <translation>Carregar um jogo salvo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name. Type or pick a name without &quot;*&quot; or &quot;?&quot; to save the game; nothing was saved.</source>
+        <translation>“%1” não é um nome de arquivo. Para salvar o jogo, digite ou escolha um nome sem “*” nem “?”. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Não foi possível salvar o jogo em “%1”: %2. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name. Pick the saved game to load; nothing was loaded.</source>
+        <translation>“%1” não é um nome de arquivo. Escolha o jogo salvo que você quer carregar. Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: %2. Nothing was loaded.</source>
+        <translation>Não foi possível abrir “%1”: %2. Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read. Nothing was loaded.</source>
+        <translation>Não foi possível ler o arquivo “%1”. Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; ends inside a player&apos;s block of eight lines. Nothing was loaded.</source>
+        <translation>O arquivo “%1” termina no meio das oito linhas de um jogador. Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (a line is longer than 1 MiB). Nothing was loaded.</source>
+        <translation>O arquivo “%1” não é um jogo salvo (uma linha passa de 1 MiB). Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end with a carriage return alone). Nothing was loaded.</source>
+        <translation>O arquivo “%1” não é um jogo salvo (as linhas dele terminam só com um retorno de carro). Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>%1, concedes with %2%.</source>
+        <comment>%1 is empty</comment>
+        <translation>A rodada termina com %2%.</translation>
+    </message>
+</context>
+<context>
+    <name>Gfile</name>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened.</source>
+        <translation>Não foi possível abrir a pasta “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Gplayer</name>
+    <message>
+        <source>Select players</source>
+        <translation>Escolher jogadores</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>vs PC</source>
+        <translation>vs PC</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
+        <translation>Levante as abas numeradas cuja soma dá o valor tirado nos dados.<byte value="xd"/><byte value="xd"/>Por exemplo, se você tirar 5, pode levantar as abas 4 e 1, ou 3 e 2, ou só a 5.<byte value="xd"/><byte value="xd"/>Continue jogando e levantando até todas as abas estarem para cima. Isso é um Ravolo!<byte value="xd"/><byte value="xd"/>Se nenhuma combinação for possível, desista: clique no número ao lado do sinal de porcentagem (%). A soma das abas que ficaram abaixadas é a sua pontuação. Ganha a menor pontuação, ou quem fizer mais Ravolos!<byte value="xd"/><byte value="xd"/>Clique nos dados ou arraste-os até a mesa para jogar.<byte value="xd"/><byte value="xd"/>Clique em uma aba para levantá-la ou abaixá-la.<byte value="xd"/><byte value="xd"/>Quando terminar, clique no número ao lado da cerquilha (#): a soma das abas levantadas.<byte value="xd"/><byte value="xd"/>Para desistir, clique no número ao lado do sinal de porcentagem (%): a sua média.</translation>
+    </message>
+    <message>
+        <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
+        <translation>Para jogar contra outras pessoas, escolha “Novo jogo” no menu “Arquivo”.<byte value="xd"/><byte value="xd"/>Digite os nomes de até 4 jogadores, ou marque a caixa para jogar contra o computador.<byte value="xd"/><byte value="xd"/>Dica! Todo jogador cujo nome começa com um asterisco (*) é jogado pelo computador: dá para armar disputas de tirar o fôlego entre PC e PC!</translation>
+    </message>
+    <message>
+        <source>To save the current game select Save Game from the Files menu. The default extension for saved game files is *.SAV<byte value="xd"/><byte value="xd"/>To continue a previous game, select Load Game from the Files menu.<byte value="xd"/><byte value="xd"/>New game resets the board and all scores.</source>
+        <translation>Para salvar o jogo atual, escolha “Salvar jogo” no menu “Arquivo”. Os jogos salvos têm por padrão a extensão *.SAV<byte value="xd"/><byte value="xd"/>Para continuar um jogo anterior, escolha “Carregar jogo” no menu “Arquivo”.<byte value="xd"/><byte value="xd"/>“Novo jogo” zera a mesa e todas as pontuações.</translation>
+    </message>
+    <message>
+        <source>To view the scores, select Score Board from the Options menu.</source>
+        <translation>Para ver as pontuações, escolha “Placar” no menu “Opções”.</translation>
+    </message>
+    <message>
+        <source>Selecting Tumble from the Options menu allows the dice to roll in random directions.</source>
+        <translation>Com “Dados rolando” no menu “Opções”, os dados rolam em direções aleatórias.</translation>
+    </message>
+    <message>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search \Windows\Media\ and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation>O Ravolo pode tocar efeitos sonoros.<byte value="xd"/><byte value="xd"/>Por padrão, o Ravolo procura em \Windows\Media\ e toca os arquivos incluídos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Você pode substituí-los simplesmente sobrescrevendo RAVOLOx.WAV com os seus próprios arquivos WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>           Feito pela<byte value="xd"/>        equipe Ravolo</translation>
+    </message>
+    <message>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation type="vanished">O Ravolo pode tocar efeitos sonoros.<byte value="xd"/><byte value="xd"/>Por padrão, o Ravolo procura em %1 e toca os arquivos incluídos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Você pode substituí-los simplesmente sobrescrevendo RAVOLOx.WAV com os seus próprios arquivos WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>QtHost</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>É um pipe nomeado, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>É um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>É um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file is marked read-only</source>
+        <translation>O arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>É um link para um arquivo que não existe</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>A pasta do arquivo não pôde ser sincronizada (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Scores</name>
+    <message>
+        <source>    Player     Rounds    Score    Average    Ravolos</source>
+        <translation>    Jogador    Rodadas    Pontos    Média    Ravolos</translation>
+    </message>
+    <message>
+        <source>Score board</source>
+        <translation>Placar</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No sound: the sound server cannot be reached (%1)</source>
+        <translation>Sem som: não foi possível falar com o servidor de som (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Flap %1</source>
+        <translation>Aba %1</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Concede</source>
+        <translation>Desistir</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>travada</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>levantada</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abaixada</translation>
+    </message>
+    <message>
+        <source>Flips the flap up or down</source>
+        <translation>Levanta ou abaixa a aba</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Joga os dados</translation>
+    </message>
+    <message>
+        <source>Locks the flaps that are up when they add up to the roll</source>
+        <translation>Trava as abas levantadas quando a soma delas dá o valor dos dados</translation>
+    </message>
+    <message>
+        <source>Ends the turn with the flaps still down as the score</source>
+        <translation>Termina a rodada; as abas ainda abaixadas contam como pontuação</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+</TS>
