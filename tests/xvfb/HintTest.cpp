@@ -187,7 +187,8 @@ private slots:
                 QStringList(
                     {inLanguage("Hans, concedes with 0%.", "Hans beendet die Runde mit 0 %."),
                      inLanguage("I can't find a match!", "Ich finde keine passende Kombination!"),
-                     inLanguage("*Dibo, concedes with 72%.", "*Dibo beendet die Runde mit 72 %.")}));
+                     inLanguage("*Dibo, concedes with 72%.",
+                                "*Dibo beendet die Runde mit 72 %.")}));
             QCOMPARE(boxes.tries, 2);
         }
         QVERIFY(m_board->isEnabled());
