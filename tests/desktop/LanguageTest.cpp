@@ -7,6 +7,7 @@
 #include "desktop/Gplayer.h"
 #include "desktop/QtHost.h"
 #include "desktop/Scores.h"
+#include "desktop/Sound.h"
 #include "desktop/TableView.h"
 #include "desktop/Translations.h"
 #include "desktop/Twips.h"
@@ -102,6 +103,21 @@ private slots:
                "Um ein früheres Spiel fortzusetzen, wähle im Menü „Datei“ den Eintrag „Spiel "
                "laden“.\n\n"
                "„Neues Spiel“ setzt den Tisch und alle Punktestände zurück.");
+        // The player's cue folder fills the translation too.
+        const QString folder = shownUserMediaFolder();
+        addRow("Haudio",
+               QStringLiteral("Ravolo has the ability to play a sound effects.\n\n"
+                              "By default, Ravolo will search %1 and play the included "
+                              "(RAVOLOx.WAV) files. \n\n"
+                              "You can substitute these by simply overwiting RAVOLOx.WAV with "
+                              "your own custom WAV files. \n\n")
+                   .arg(folder),
+               QStringLiteral("Ravolo kann Klangeffekte abspielen.\n\n"
+                              "Standardmäßig sucht Ravolo in %1 und spielt die mitgelieferten "
+                              "Dateien (RAVOLOx.WAV) ab.\n\n"
+                              "Du kannst sie ersetzen, indem du RAVOLOx.WAV einfach mit deinen "
+                              "eigenen WAV-Dateien überschreibst.\n\n")
+                   .arg(folder));
     }
     void helpBoxes()
     {

@@ -70,8 +70,8 @@ files)
         has " \./usr/$path\$" || fail "no /usr/$path"
     done
     for n in 1 2 3 4 5 6; do
-        has "^-rw-r--r-- .* \./usr/share/ravolo/media/RAVOLO$n.WAV\$" ||
-            fail "no built-in cue /usr/share/ravolo/media/RAVOLO$n.WAV"
+        has "^-rw-r--r-- .* \./usr/share/ravolo/sounds/RAVOLO$n.WAV\$" ||
+            fail "no built-in cue /usr/share/ravolo/sounds/RAVOLO$n.WAV"
     done
 
     field() {
