@@ -88,6 +88,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
         <translation>ravolo: unbekanntes Argument „%1“; Hilfe mit „ravolo --help“</translation>
     </message>
+    <message>
+        <source>ravolo: unexpected argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo: überzähliges Argument „%1“; Hilfe mit „ravolo --help“</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
