@@ -39,7 +39,10 @@ build)
             exit 77
         fi
     done
-    commit=$(git -C "$source" rev-parse HEAD) || exit 1
+    if ! commit=$(git -C "$source" rev-parse --verify -q HEAD); then
+        echo "skipped: $source is not a git checkout, which the two clones are made from"
+        exit 77
+    fi
     if [ -n "$(git -C "$source" status --porcelain --untracked-files=no)" ]; then
         echo "note: $source has changes not committed; the package is built from $commit alone"
     fi
