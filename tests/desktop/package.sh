@@ -154,7 +154,7 @@ files)
     trap 'rm -rf "$unpacked"' EXIT
     dpkg-deb -x "$deb" "$unpacked"
     # Installed-Size as dpkg counts it: each file in KiB rounded up, 1 for a folder or a link.
-    size=$(find "$unpacked" -mindepth 1 \( -type d -o -type l \) -printf 'entry\n' -o -type f -printf '%s\n' |
+    size=$(find "$unpacked" \( -type d -o -type l \) -printf 'entry\n' -o -type f -printf '%s\n' |
         awk '{ sum += $1 == "entry" ? 1 : int(($1 + 1023) / 1024) } END { print sum }')
     [ "$(field Installed-Size)" = "$size" ] ||
         fail "Installed-Size is $(field Installed-Size), where the files take $size KiB"
