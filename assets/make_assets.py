@@ -228,6 +228,46 @@ DRAG_SHAPES = two_dice(
 )
 
 
+# Menus and panels pick the small sizes: the same motif drawn afresh on their own pixel grid,
+# so that every edge stays one pixel wide, with fewer details.
+SMALL_ICON_SHAPES = {
+    16: two_dice(
+        back=(0.5, 7.5, 7),
+        front=(5.5, 2.5, 8),
+        depth=2,
+        line=1.0,
+        pip_offset=2,
+        pip_radius=0.9,
+        back_pip_radius=1.2,
+        # No room for the sparkle between one-pixel pips.
+        arm=0.0,
+        waist=0.0,
+    ),
+    22: two_dice(
+        back=(0.5, 10.5, 10),
+        front=(8.5, 4.5, 11),
+        depth=2,
+        line=1.0,
+        pip_offset=3,
+        pip_radius=1.2,
+        back_pip_radius=1.7,
+        arm=2.0,
+        waist=0.55,
+    ),
+    24: two_dice(
+        back=(0.5, 11.5, 11),
+        front=(9.5, 5.5, 12),
+        depth=2,
+        line=1.0,
+        pip_offset=3,
+        pip_radius=1.3,
+        back_pip_radius=1.8,
+        arm=2.2,
+        waist=0.6,
+    ),
+}
+
+
 def render(shapes, size, scale=1.0):
     image = []
     for j in range(size):
@@ -275,6 +315,8 @@ def make_icons():
     icon = render(ICON_SHAPES, 32)
     write_png(out_path("ravolo.png"), icon)
     write_png(out_path("icons", "32x32", "ravolo.png"), icon)
+    for size, shapes in SMALL_ICON_SHAPES.items():
+        write_png(out_path("icons", f"{size}x{size}", "ravolo.png"), render(shapes, size))
     for size in (48, 64, 128, 256):
         image = render(ICON_SHAPES, size, size / 32)
         write_png(out_path("icons", f"{size}x{size}", "ravolo.png"), image)

@@ -8,7 +8,8 @@ namespace core {
 // The wording is kept as players know it, slips included: the sixth rule has no full stop,
 // the second Match Play paragraph ends in a comma, and the Sounds box says "a sound effects"
 // and "overwiting", ends its last two paragraphs in a blank and ends itself in a break.
-// Do not tidy them up. Paragraphs are parted by "\r\r", with no line feed.
+// Do not tidy them up. The front end puts the player's own cue folder in place of the Sounds
+// box's %1. Paragraphs are parted by "\r\r", with no line feed.
 const std::string &helpText(HelpTopic topic)
 {
     static const std::string rules = GAME_TEXT(
@@ -48,8 +49,7 @@ const std::string &helpText(HelpTopic topic)
     static const std::string sounds = GAME_TEXT(
         "Help",
         "Ravolo has the ability to play a sound effects.\r\r"
-        "By default, Ravolo will search \\Windows\\Media\\ and play the included (RAVOLOx.WAV) "
-        "files. \r\r"
+        "By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. \r\r"
         "You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV "
         "files. \r\r");
 

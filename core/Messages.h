@@ -45,6 +45,7 @@ enum class MessageId {
     HelpSavingAndLoading,
     HelpScoreBoard,
     HelpDice,
+    /// %1 the player's own cue folder.
     HelpSounds,
     HelpAbout,
 };

@@ -5,9 +5,32 @@
 
 #include <ostream>
 
+namespace {
+
+bool isOption(const QString &argument)
+{
+    for (const char *option : {"-h", "--help", "-v", "--version"}) {
+        if (argument == QLatin1String(option))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int answerCommandLine(const QStringList &arguments, std::ostream &out, std::ostream &err)
 {
     const QString argument = arguments.value(1);
+    if (isOption(argument) && arguments.size() > 2) {
+        // One option at most: whatever follows it is refused, not passed over.
+        err << QCoreApplication::translate("CommandLine",
+                                           "ravolo: unexpected argument '%1'; try 'ravolo --help'")
+                   .arg(arguments.at(2))
+                   .toLocal8Bit()
+                   .constData()
+            << '\n';
+        return 2;
+    }
     if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
         out << QCoreApplication::translate("CommandLine",
                                            "Usage: ravolo [OPTION]\n"

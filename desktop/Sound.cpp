@@ -292,9 +292,21 @@ QString userMediaFolder()
            QStringLiteral("/media");
 }
 
+QString shownUserMediaFolder()
+{
+    QString folder = QDir::cleanPath(userMediaFolder());
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (home != QLatin1String("/") &&
+        (folder == home || folder.startsWith(home + QLatin1Char('/'))))
+        folder = QLatin1Char('~') + folder.mid(home.size());
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
 QString builtInMediaFolder()
 {
-    return gameDataFolder(QStringLiteral("media"));
+    return gameDataFolder(QStringLiteral("sounds"));
 }
 
 void mciExecute(const char *command)

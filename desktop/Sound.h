@@ -13,9 +13,13 @@ void mciExecute(const char *command);
 /// The user's media folder, where a file such as RAVOLO1.WAV replaces a built-in cue.
 QString userMediaFolder();
 
-/// The folder of the built-in cues: share/ravolo/media beside the executable's folder or one
+/// The user's media folder as the player reads it: "~" for the home folder when it lies in
+/// it, and a closing "/".
+QString shownUserMediaFolder();
+
+/// The folder of the built-in cues: share/ravolo/sounds beside the executable's folder or one
 /// or two folders above it (the installed game, and programs of the build tree); empty when
-/// there is none.
+/// there is none. Never the user's media folder, whatever the prefix the game is installed in.
 QString builtInMediaFolder();
 
 /// Drops the cues not yet started, closes the connection to the sound server and ends the

@@ -117,6 +117,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
         <translation>ravolo: unbekanntes Argument „%1“; Hilfe mit „ravolo --help“</translation>
     </message>
+    <message>
+        <source>ravolo: unexpected argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo: überzähliges Argument „%1“; Hilfe mit „ravolo --help“</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -255,16 +259,12 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <translation>Mit „Würfel kullern lassen“ im Menü „Optionen“ rollen die Würfel in zufällige Richtungen.</translation>
     </message>
     <message>
-        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search \Windows\Media\ and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation>Ravolo kann Klangeffekte abspielen.<byte value="xd"/><byte value="xd"/>Standardmäßig sucht Ravolo in \Windows\Media\ und spielt die mitgelieferten Dateien (RAVOLOx.WAV) ab.<byte value="xd"/><byte value="xd"/>Du kannst sie ersetzen, indem du RAVOLOx.WAV einfach mit deinen eigenen WAV-Dateien überschreibst.<byte value="xd"/><byte value="xd"/></translation>
+        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
+        <translation>Ravolo kann Klangeffekte abspielen.<byte value="xd"/><byte value="xd"/>Standardmäßig sucht Ravolo in %1 und spielt die mitgelieferten Dateien (RAVOLOx.WAV) ab.<byte value="xd"/><byte value="xd"/>Du kannst sie ersetzen, indem du RAVOLOx.WAV einfach mit deinen eigenen WAV-Dateien überschreibst.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>      Präsentiert vom<byte value="xd"/>         Ravolo-Team</translation>
-    </message>
-    <message>
-        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation type="vanished">Ravolo kann Klangeffekte abspielen.<byte value="xd"/><byte value="xd"/>Standardmäßig sucht Ravolo in %1 und spielt die mitgelieferten Dateien (RAVOLOx.WAV) ab.<byte value="xd"/><byte value="xd"/>Du kannst sie ersetzen, indem du RAVOLOx.WAV einfach mit deinen eigenen WAV-Dateien überschreibst.<byte value="xd"/><byte value="xd"/></translation>
     </message>
 </context>
 <context>

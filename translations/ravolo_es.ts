@@ -117,6 +117,10 @@ Sin opciones, se abre la ventana del juego.
         <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
         <translation>ravolo: argumento desconocido «%1»; prueba con «ravolo --help»</translation>
     </message>
+    <message>
+        <source>ravolo: unexpected argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo: argumento de más «%1»; prueba con «ravolo --help»</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -255,16 +259,12 @@ Sin opciones, se abre la ventana del juego.
         <translation>Con «Dados rodantes» en el menú «Opciones», los dados ruedan en direcciones al azar.</translation>
     </message>
     <message>
-        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search \Windows\Media\ and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation>Ravolo puede reproducir efectos de sonido.<byte value="xd"/><byte value="xd"/>Por defecto, Ravolo busca en \Windows\Media\ y reproduce los archivos incluidos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puedes sustituirlos simplemente sobrescribiendo RAVOLOx.WAV con tus propios archivos WAV.<byte value="xd"/><byte value="xd"/></translation>
-    </message>
-    <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>           Creado por<byte value="xd"/>      el equipo Ravolo</translation>
     </message>
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation type="vanished">Ravolo puede reproducir efectos de sonido.<byte value="xd"/><byte value="xd"/>Por defecto, Ravolo busca en %1 y reproduce los archivos incluidos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puedes sustituirlos simplemente sobrescribiendo RAVOLOx.WAV con tus propios archivos WAV.<byte value="xd"/><byte value="xd"/></translation>
+        <translation>Ravolo puede reproducir efectos de sonido.<byte value="xd"/><byte value="xd"/>Por defecto, Ravolo busca en %1 y reproduce los archivos incluidos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puedes sustituirlos simplemente sobrescribiendo RAVOLOx.WAV con tus propios archivos WAV.<byte value="xd"/><byte value="xd"/></translation>
     </message>
 </context>
 <context>

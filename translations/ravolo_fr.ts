@@ -117,6 +117,10 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
         <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
         <translation>ravolo : argument inconnu « %1 » ; voir « ravolo --help »</translation>
     </message>
+    <message>
+        <source>ravolo: unexpected argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo : argument en trop « %1 » ; voir « ravolo --help »</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -255,16 +259,12 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
         <translation>Avec «&#xa0;Dés roulants&#xa0;» dans le menu «&#xa0;Options&#xa0;», les dés roulent dans des directions au hasard.</translation>
     </message>
     <message>
-        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search \Windows\Media\ and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation>Ravolo sait jouer des effets sonores.<byte value="xd"/><byte value="xd"/>Par défaut, Ravolo cherche dans \Windows\Media\ et joue les fichiers fournis (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Tu peux les remplacer en écrasant tout simplement RAVOLOx.WAV par tes propres fichiers WAV.<byte value="xd"/><byte value="xd"/></translation>
-    </message>
-    <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>         Présenté par<byte value="xd"/>      l&apos;équipe Ravolo</translation>
     </message>
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation type="vanished">Ravolo sait jouer des effets sonores.<byte value="xd"/><byte value="xd"/>Par défaut, Ravolo cherche dans %1 et joue les fichiers fournis (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Tu peux les remplacer en écrasant tout simplement RAVOLOx.WAV par tes propres fichiers WAV.<byte value="xd"/><byte value="xd"/></translation>
+        <translation>Ravolo sait jouer des effets sonores.<byte value="xd"/><byte value="xd"/>Par défaut, Ravolo cherche dans %1 et joue les fichiers fournis (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Tu peux les remplacer en écrasant tout simplement RAVOLOx.WAV par tes propres fichiers WAV.<byte value="xd"/><byte value="xd"/></translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,10 @@ Senza opzioni si apre la finestra del gioco.
         <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
         <translation>ravolo: argomento sconosciuto «%1»; prova «ravolo --help»</translation>
     </message>
+    <message>
+        <source>ravolo: unexpected argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo: argomento di troppo «%1»; prova «ravolo --help»</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -255,16 +259,12 @@ Senza opzioni si apre la finestra del gioco.
         <translation>Con «Dadi rotolanti» nel menu «Opzioni» i dadi rotolano in direzioni casuali.</translation>
     </message>
     <message>
-        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search \Windows\Media\ and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation>Ravolo può riprodurre effetti sonori.<byte value="xd"/><byte value="xd"/>Di norma Ravolo cerca in \Windows\Media\ e riproduce i file inclusi (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puoi sostituirli semplicemente sovrascrivendo RAVOLOx.WAV con i tuoi file WAV.<byte value="xd"/><byte value="xd"/></translation>
-    </message>
-    <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>       Realizzato dal<byte value="xd"/>          team Ravolo</translation>
     </message>
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation type="vanished">Ravolo può riprodurre effetti sonori.<byte value="xd"/><byte value="xd"/>Di norma Ravolo cerca in %1 e riproduce i file inclusi (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puoi sostituirli semplicemente sovrascrivendo RAVOLOx.WAV con i tuoi file WAV.<byte value="xd"/><byte value="xd"/></translation>
+        <translation>Ravolo può riprodurre effetti sonori.<byte value="xd"/><byte value="xd"/>Di norma Ravolo cerca in %1 e riproduce i file inclusi (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puoi sostituirli semplicemente sovrascrivendo RAVOLOx.WAV con i tuoi file WAV.<byte value="xd"/><byte value="xd"/></translation>
     </message>
 </context>
 <context>

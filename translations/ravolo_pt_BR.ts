@@ -117,6 +117,10 @@ Sem opção, a janela do jogo se abre.
         <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
         <translation>ravolo: argumento desconhecido “%1”; tente “ravolo --help”</translation>
     </message>
+    <message>
+        <source>ravolo: unexpected argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
+        <translation>ravolo: argumento a mais “%1”; tente “ravolo --help”</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -255,16 +259,12 @@ Sem opção, a janela do jogo se abre.
         <translation>Com “Dados rolando” no menu “Opções”, os dados rolam em direções aleatórias.</translation>
     </message>
     <message>
-        <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search \Windows\Media\ and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation>O Ravolo pode tocar efeitos sonoros.<byte value="xd"/><byte value="xd"/>Por padrão, o Ravolo procura em \Windows\Media\ e toca os arquivos incluídos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Você pode substituí-los simplesmente sobrescrevendo RAVOLOx.WAV com os seus próprios arquivos WAV.<byte value="xd"/><byte value="xd"/></translation>
-    </message>
-    <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>           Feito pela<byte value="xd"/>        equipe Ravolo</translation>
     </message>
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation type="vanished">O Ravolo pode tocar efeitos sonoros.<byte value="xd"/><byte value="xd"/>Por padrão, o Ravolo procura em %1 e toca os arquivos incluídos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Você pode substituí-los simplesmente sobrescrevendo RAVOLOx.WAV com os seus próprios arquivos WAV.<byte value="xd"/><byte value="xd"/></translation>
+        <translation>O Ravolo pode tocar efeitos sonoros.<byte value="xd"/><byte value="xd"/>Por padrão, o Ravolo procura em %1 e toca os arquivos incluídos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Você pode substituí-los simplesmente sobrescrevendo RAVOLOx.WAV com os seus próprios arquivos WAV.<byte value="xd"/><byte value="xd"/></translation>
     </message>
 </context>
 <context>

@@ -161,7 +161,7 @@ const HelpRow helpRows[] = {
      "custom WAV files. ",
      {2, 3},
      {},
-     {"a sound effects", "overwiting", "\\Windows\\Media\\ ", "(RAVOLOx.WAV)"}},
+     {"a sound effects", "overwiting", "search %1 and", "(RAVOLOx.WAV)"}},
     {"About",
      HelpTopic::About,
      "   Ravolo Pro v1.2002.\r",

@@ -68,7 +68,14 @@ class HelpMenuTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase()
+    {
+        installFontSubstitutions();
+        // As the game names itself, with the user's data folder in its usual place.
+        QCoreApplication::setApplicationName(QStringLiteral("ravolo"));
+        qputenv("HOME", "/home/player");
+        qputenv("XDG_DATA_HOME", "/home/player/.local/share");
+    }
 
     // What each box shows, written out paragraph by paragraph: a slip in a word, a comma or
     // a blank, or a break more or less, fails its row.
@@ -123,8 +130,8 @@ private slots:
         QTest::newRow("Sounds")
             << "Haudio"
             << QStringList{"Ravolo has the ability to play a sound effects.",
-                           "By default, Ravolo will search \\Windows\\Media\\ and play the "
-                           "included (RAVOLOx.WAV) files. ",
+                           "By default, Ravolo will search ~/.local/share/ravolo/media/ and "
+                           "play the included (RAVOLOx.WAV) files. ",
                            "You can substitute these by simply overwiting RAVOLOx.WAV with your "
                            "own custom WAV files. "}
             << paragraphBreak << true;
@@ -172,6 +179,49 @@ private slots:
         QCOMPARE(shown, paragraphs.join(separator) + (endsWithSeparator ? separator : QString()));
         QCOMPARE(snapshot(state), before);
         QVERIFY(board.isEnabled());
+    }
+
+    // The Sounds box names the folder where the player's own cues are looked up.
+    void soundsBoxNamesThePlayersFolder_data()
+    {
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QByteArray>("dataHome");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("inside home, shortened to ~")
+            << QByteArray("/home/player") << QByteArray("/home/player/data")
+            << "~/data/ravolo/media/";
+        QTest::newRow("home with a closing slash")
+            << QByteArray("/home/player/") << QByteArray("/home/player/.local/share")
+            << "~/.local/share/ravolo/media/";
+        QTest::newRow("outside home, in full")
+            << QByteArray("/home/player") << QByteArray("/srv/games") << "/srv/games/ravolo/media/";
+        QTest::newRow("a sibling that begins like home is not in it")
+            << QByteArray("/home/player") << QByteArray("/home/player2/share")
+            << "/home/player2/share/ravolo/media/";
+        QTest::newRow("home is the root")
+            << QByteArray("/") << QByteArray("/share") << "/share/ravolo/media/";
+    }
+    void soundsBoxNamesThePlayersFolder()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, dataHome);
+        QFETCH(QString, shown);
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", home);
+        qputenv("XDG_DATA_HOME", dataHome);
+        Board board;
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        BoxAnswerer boxes(&board);
+        board.menuItem(QStringLiteral("Haudio"))->trigger();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", oldDataHome);
+        QCOMPARE(boxes.seen.size(), std::size_t(1));
+        const QString paragraph = boxes.seen[0].text.split(QStringLiteral("\n\n")).value(1);
+        QCOMPARE(paragraph, QStringLiteral("By default, Ravolo will search %1 and play the "
+                                           "included (RAVOLOx.WAV) files. ")
+                                .arg(shown));
     }
 };
 

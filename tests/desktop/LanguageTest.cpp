@@ -10,6 +10,7 @@
 #include "desktop/Gplayer.h"
 #include "desktop/QtHost.h"
 #include "desktop/Scores.h"
+#include "desktop/Sound.h"
 #include "desktop/TableView.h"
 #include "desktop/Translations.h"
 #include "desktop/Twips.h"
@@ -143,6 +144,9 @@ private slots:
         QFETCH(core::HelpTopic, topic);
         QString text = shown("Help", fromGameText(core::helpText(topic)));
         QVERIFY(!text.isNull());
+        // The player's cue folder fills the Sounds text in every language.
+        if (topic == core::HelpTopic::Sounds)
+            text = text.arg(shownUserMediaFolder());
         // The box breaks its lines where the text has carriage returns.
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         Board board;

@@ -35,7 +35,8 @@ usr="$root/dest/usr"
 failed=0
 for path in bin/ravolo "share/applications/$app_id.desktop" \
     "share/metainfo/$app_id.metainfo.xml" "share/icons/hicolor/scalable/apps/$app_id.svg" \
-    share/man/man6/ravolo.6.gz share/doc/ravolo/README.md share/doc/ravolo/copyright; do
+    "share/icons/hicolor/symbolic/apps/$app_id-symbolic.svg" share/man/man6/ravolo.6.gz \
+    share/doc/ravolo/README.gz share/doc/ravolo/copyright share/ravolo/sounds/RAVOLO1.WAV; do
     [ -e "$usr/$path" ] || { echo "FAIL: not installed: /usr/$path"; failed=1; }
 done
 for size in $icon_sizes; do

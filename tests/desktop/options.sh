@@ -43,19 +43,27 @@ run "--help prints the usage" 0 "$usage" "" --help
 run "-h prints the usage" 0 "$usage" "" -h
 run "--version prints the version" 0 "ravolo $version|" "" --version
 run "-v prints the version" 0 "ravolo $version|" "" -v
-run "the first option decides" 0 "ravolo $version|" "" -v --help
 run "an unknown option is refused" 2 "" "ravolo: unknown argument '--fullscreen'; try 'ravolo --help'|" --fullscreen
 run "a file name is refused" 2 "" "ravolo: unknown argument 'game.sav'; try 'ravolo --help'|" game.sav
 run "an option after a wrong one is not read" 2 "" "$refused" -x --help
 run "Qt's own options are refused too" 2 "" "$refused" -platform offscreen
 run "an empty argument is refused" 2 "" "ravolo: unknown argument ''; try 'ravolo --help'|" ""
 run "an option with a value is refused" 2 "" "$refused" --version=2
+# One option at most: every argument after it is refused, and nothing is printed to stdout.
+extra="ravolo: unexpected argument '\\(.*\\)'; try 'ravolo --help'|"
+run "a word after --help is refused" 2 "" "ravolo: unexpected argument 'extra'; try 'ravolo --help'|" --help extra
+run "a wrong option after -v is refused" 2 "" "ravolo: unexpected argument '-x'; try 'ravolo --help'|" -v -x
+run "a second option is refused" 2 "" "$extra" -v --help
+run "the same option twice is refused" 2 "" "$extra" --version --version
+run "an empty argument after -h is refused" 2 "" "ravolo: unexpected argument ''; try 'ravolo --help'|" -h ""
+run "three arguments are refused" 2 "" "$extra" -h -v -h
 
 # In the locale's language, where the game has a translation.
 lang=de_DE.UTF-8
 run "--help in German" 0 'Aufruf: ravolo \[OPTION\]|.*|  -h, --help .*|  -v, --version .*|' "" --help
 run "--version in German" 0 "ravolo $version|" "" --version
 run "a wrong argument in German" 2 "" "ravolo: unbekanntes Argument „-x“; Hilfe mit „ravolo --help“|" -x
+run "an argument too many in German" 2 "" "ravolo: überzähliges Argument „-x“; Hilfe mit „ravolo --help“|" -v -x
 lang=C
 
 # Output that cannot be written is a failure.

@@ -1,7 +1,9 @@
 #!/bin/sh
-# The Debian package, as it is shipped: `package.sh build SOURCE FOLDER` builds it with the deb
-# preset in FOLDER; `package.sh files FOLDER APP-ID VERSION ICON-SIZES LANGUAGES` checks its files and
-# control fields; `package.sh lintian FOLDER VERSION` runs lintian on it.
+# The Debian package, as it is shipped: `package.sh build SOURCE FOLDER` clones the commit
+# checked out in SOURCE twice into FOLDER, builds the package in each with the deb workflow,
+# finds both byte for byte the same and keeps one in FOLDER, then finds the version of the
+# next commit greater; `package.sh files FOLDER APP-ID ICON-SIZES LANGUAGES` checks its files
+# and control fields; `package.sh lintian FOLDER` runs lintian on it and its -dbgsym package.
 set -u
 step=$1
 shift
@@ -11,9 +13,16 @@ fail() {
     echo "FAIL: $*"
     failed=1
 }
-# The package the build step made, or the end of the test.
+# The packages the build step made, or the end of the test.
 package() {
-    deb="$1/ravolo_$2_$(dpkg --print-architecture).deb"
+    if [ ! -f "$1/version" ]; then
+        echo "FAIL: no package was built in $1"
+        exit 1
+    fi
+    version=$(cat "$1/version")
+    arch=$(dpkg --print-architecture)
+    deb="$1/ravolo_${version}_$arch.deb"
+    ddeb="$1/ravolo-dbgsym_${version}_$arch.ddeb"
     if [ ! -f "$deb" ]; then
         echo "FAIL: no $deb"
         exit 1
@@ -24,33 +33,71 @@ case $step in
 build)
     source=$1
     folder=$2
-    for tool in dpkg-deb dpkg-shlibdeps; do
+    for tool in git dpkg-deb dpkg-shlibdeps; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "skipped: $tool is not installed"
             exit 77
         fi
     done
-    rm -f "$folder"/ravolo_*.deb
-    mkdir -p "$folder"
-    log="$folder/package.log"
-    if ! { cmake -S "$source" --preset deb -B "$folder" &&
-        cmake --build "$folder" --parallel 4 &&
-        (cd "$folder" && cpack -G DEB); } >"$log" 2>&1; then
-        cat "$log"
-        echo "FAIL: the package could not be built"
-        exit 1
+    if ! commit=$(git -C "$source" rev-parse --verify -q HEAD); then
+        echo "skipped: $source is not a git checkout, which the two clones are made from"
+        exit 77
     fi
-    ls "$folder"/ravolo_*.deb
-    exit 0
+    if [ -n "$(git -C "$source" status --porcelain --untracked-files=no)" ]; then
+        echo "note: $source has changes not committed; the package is built from $commit alone"
+    fi
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    # Two clones in folders of different names, checked out and built at different times,
+    # without the compiler cache, which would hand the second the first one's objects.
+    for clone in one second-clone; do
+        log="$folder/$clone.log"
+        if ! { git clone -q --no-local "$source" "$folder/$clone" &&
+            git -C "$folder/$clone" checkout -q --detach "$commit" &&
+            (cd "$folder/$clone" && env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_BUILD_PARALLEL_LEVEL \
+                -u SOURCE_DATE_EPOCH cmake --workflow --preset deb); } >"$log" 2>&1; then
+            cat "$log"
+            echo "FAIL: the package could not be built in $folder/$clone"
+            exit 1
+        fi
+    done
+    one="$folder/one/build/deb"
+    second="$folder/second-clone/build/deb"
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$one/CMakeCache.txt")
+    count=$(git -C "$folder/one" rev-list --count HEAD)
+    [ "$version" = "1.2002.$count" ] || fail "the version is '$version', not 1.2002.$count"
+    for made in "$one"/*.deb "$one"/*.ddeb; do
+        name=$(basename "$made")
+        if ! cmp "$made" "$second/$name"; then
+            fail "$name differs between two clones of $commit"
+            if command -v diffoscope >/dev/null 2>&1; then
+                diffoscope "$made" "$second/$name" | head -n 200
+            fi
+        fi
+        cp "$made" "$folder/"
+    done
+    ls "$folder"/*.deb "$folder"/*.ddeb
+    printf '%s\n' "$version" >"$folder/version"
+
+    # One more commit: the build folder configures itself again, and the version is greater.
+    git -C "$folder/one" -c user.name=Test -c user.email=test@example.invalid \
+        commit -q --allow-empty -m "One more commit" || exit 1
+    cmake --build "$one" --target build.ninja >"$folder/next.log" 2>&1 ||
+        { cat "$folder/next.log"; fail "the build folder did not configure again"; }
+    next=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$one/CMakeCache.txt")
+    dpkg --compare-versions "$next" gt "$version" ||
+        fail "the next commit's version '$next' is not greater than '$version'"
+    rm -rf "$folder/one" "$folder/second-clone"
+    [ "$failed" -eq 0 ] && echo "two clones of $commit gave the same packages; the next commit is $next"
+    exit "$failed"
     ;;
 
 files)
     folder=$1
     app_id=$2
-    version=$3
-    icon_sizes=$4
-    languages=$5
-    package "$folder" "$version"
+    icon_sizes=$3
+    languages=$4
+    package "$folder"
     contents=$(dpkg-deb -c "$deb")
     has() {
         printf '%s\n' "$contents" | grep -q -- "$1"
@@ -59,8 +106,9 @@ files)
     has "^-rwxr-xr-x .* \./usr/games/ravolo\$" || fail "no executable /usr/games/ravolo"
     has " \./usr/bin/" && fail "a program in /usr/bin"
     for path in "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-        "share/icons/hicolor/scalable/apps/$app_id.svg" share/man/man6/ravolo.6.gz \
-        share/doc/ravolo/copyright share/doc/ravolo/changelog.gz share/doc/ravolo/README.md \
+        "share/icons/hicolor/scalable/apps/$app_id.svg" \
+        "share/icons/hicolor/symbolic/apps/$app_id-symbolic.svg" share/man/man6/ravolo.6.gz \
+        share/doc/ravolo/copyright share/doc/ravolo/changelog.gz share/doc/ravolo/README.gz \
         share/ravolo/translations/ravolo_de.qm; do
         has "^-rw-r--r-- .* \./usr/$path\$" || fail "no /usr/$path"
     done
@@ -77,8 +125,8 @@ files)
         has " \./usr/$path\$" || fail "no /usr/$path"
     done
     for n in 1 2 3 4 5 6; do
-        has "^-rw-r--r-- .* \./usr/share/ravolo/media/RAVOLO$n.WAV\$" ||
-            fail "no built-in cue /usr/share/ravolo/media/RAVOLO$n.WAV"
+        has "^-rw-r--r-- .* \./usr/share/ravolo/sounds/RAVOLO$n.WAV\$" ||
+            fail "no built-in cue /usr/share/ravolo/sounds/RAVOLO$n.WAV"
     done
 
     field() {
@@ -100,14 +148,34 @@ files)
             fail "Depends has no $package (>= version): $depends"
     done
     printf '%s\n' "$depends" | grep -q "multimedia" && fail "Depends names Qt Multimedia: $depends"
-    for package in qt6-qpa-plugins libcanberra-pulse fonts-liberation fonts-comic-neue; do
+    for package in qt6-qpa-plugins fonts-liberation fonts-comic-neue; do
         printf '%s\n' "$depends" | grep -q "^$package\\( (.*)\\)\\?\$" ||
             fail "Depends has no $package: $depends"
     done
+    # The game plays silently without a sound server: its backend is only recommended.
+    printf '%s\n' "$depends" | grep -q "^libcanberra-pulse" && fail "Depends has libcanberra-pulse"
+    field Recommends | tr ',' '\n' | sed 's/^ *//' | grep -qx "libcanberra-pulse" ||
+        fail "Recommends has no libcanberra-pulse: $(field Recommends)"
 
     unpacked=$(mktemp -d)
     trap 'rm -rf "$unpacked"' EXIT
     dpkg-deb -x "$deb" "$unpacked"
+    # Installed-Size as dpkg counts it: each file in KiB rounded up, 1 for a folder or a link.
+    size=$(find "$unpacked" \( -type d -o -type l \) -printf 'entry\n' -o -type f -printf '%s\n' |
+        awk '{ sum += $1 == "entry" ? 1 : int(($1 + 1023) / 1024) } END { print sum }')
+    [ "$(field Installed-Size)" = "$size" ] ||
+        fail "Installed-Size is $(field Installed-Size), where the files take $size KiB"
+    # The player's README, compressed, and a machine-readable copyright file.
+    zcat "$unpacked/usr/share/doc/ravolo/README.gz" | grep -q "^Your own sounds" ||
+        fail "the doc folder has no player's README"
+    [ -e "$unpacked/usr/share/doc/ravolo/README.md" ] && fail "the developers' README is packaged"
+    if /usr/bin/python3 -c 'import debian.copyright' 2>/dev/null; then
+        /usr/bin/python3 -c 'import sys, debian.copyright as c
+c.Copyright(open(sys.argv[1]), strict=True)' "$unpacked/usr/share/doc/ravolo/copyright" ||
+            fail "the copyright file is not machine-readable (DEP-5)"
+    else
+        echo "python3-debian is not installed: the copyright file is not parsed"
+    fi
     # The desktop entry runs the program by name, from /usr/games.
     exec=$(sed -n 's/^Exec=//p' "$unpacked/usr/share/applications/$app_id.desktop")
     case $exec in
@@ -130,28 +198,46 @@ files)
     readelf --dyn-syms -W "$unpacked/usr/games/ravolo" | grep -q ' __stack_chk_fail@' ||
         fail "the program is built without the stack protector"
 
-    [ "$failed" -eq 0 ] && echo "$(basename "$deb") holds the game"
+    # The debug symbols: in the -dbgsym package, under the program's build id.
+    if [ -f "$ddeb" ]; then
+        id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
+        [ "$(dpkg-deb -f "$ddeb" Build-Ids)" = "$id" ] ||
+            fail "the -dbgsym package's Build-Ids are '$(dpkg-deb -f "$ddeb" Build-Ids)', not $id"
+        [ "$(dpkg-deb -f "$ddeb" Depends)" = "ravolo (= $version)" ] ||
+            fail "the -dbgsym package depends on '$(dpkg-deb -f "$ddeb" Depends)'"
+        debug_file=$(printf '%s' "$id" | sed 's|^\(..\)|usr/lib/debug/.build-id/\1/|').debug
+        debug_contents=$(dpkg-deb -c "$ddeb")
+        printf '%s\n' "$debug_contents" | grep -q "^-rw-r--r-- .* \./$debug_file\$" ||
+            fail "the -dbgsym package has no /$debug_file"
+        readelf -S -W "$program" | grep -q ' \.symtab ' && fail "the program is not stripped"
+        readelf -S -W "$program" | grep -q ' \.gnu_debuglink ' ||
+            fail "the program does not name its debug file"
+    else
+        fail "no -dbgsym package $ddeb"
+    fi
+
+    [ "$failed" -eq 0 ] && echo "$(basename "$deb") and its -dbgsym package hold the game"
     exit "$failed"
     ;;
 
 lintian)
     folder=$1
-    version=$2
     if ! command -v lintian >/dev/null 2>&1; then
         echo "skipped: lintian is not installed"
         exit 77
     fi
-    package "$folder" "$version"
-    # Every tag fails, informational and pedantic ones too; one that cannot be helped would go
+    package "$folder"
+    # Both packages at once, as a .changes has them: the -dbgsym package's doc folder is a
+    # link to its source's. Every tag fails, informational and pedantic ones too; one that cannot be helped would go
     # into a lintian override that says why.
     report=$(lintian --pedantic --display-info --display-experimental --show-overrides \
-        --no-cfg "$deb" 2>&1)
+        --no-cfg "$deb" "$ddeb" 2>&1)
     status=$?
     tags=$(printf '%s\n' "$report" | grep '^[EWIPXO]: ')
     [ -n "$report" ] && printf '%s\n' "$report"
     [ "$status" -eq 0 ] || fail "lintian ended with status $status"
     [ -z "$tags" ] || fail "lintian has tags for the package"
-    [ "$failed" -eq 0 ] && echo "lintian --pedantic has nothing to say about $(basename "$deb")"
+    [ "$failed" -eq 0 ] && echo "lintian --pedantic has nothing to say about $(basename "$deb") and $(basename "$ddeb")"
     exit "$failed"
     ;;
 esac
