@@ -366,7 +366,7 @@ void TableView::paintElement(QPainter &painter, const Element &element) const
     case ElementKind::Die: {
         const core::DieState &die = m_state.Die[element.index];
         if (die.visible)
-            painter.drawPixmap(place, diePicture(die.picture));
+            drawDieFace(painter, place.topLeft(), die.picture);
         break;
     }
     }
