@@ -236,24 +236,44 @@ QIcon gameIcon()
     return icon;
 }
 
+QPixmap dragPointer(qreal ratio)
+{
+    const QImage image(QStringLiteral(":/drag.png"));
+    const int factor = static_cast<int>(std::lround(ratio));
+    if (std::abs(ratio - factor) > 0.01) {
+        // Between whole ratios the pointer has a drawing of its own.
+        const QImage drawn(
+            QStringLiteral(":/drag-%1.png").arg(static_cast<int>(std::lround(ratio * 100))));
+        if (!drawn.isNull()) {
+            QPixmap pixmap = QPixmap::fromImage(drawn);
+            pixmap.setDevicePixelRatio(static_cast<qreal>(drawn.width()) / image.width());
+            return pixmap;
+        }
+    }
+    // Scaled by whole pixels, without smoothing, so the pointer stays crisp on any display.
+    const int whole = std::max(1, factor);
+    QPixmap pixmap = QPixmap::fromImage(
+        image.scaled(image.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(whole);
+    return pixmap;
+}
+
 QCursor dragCursor()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-    const int factor = std::max(1, static_cast<int>(std::lround(ratio)));
     // Built once for each scale, not at every press.
-    static int madeFor = 0;
+    static qreal madeFor = 0;
     static QCursor cursor;
-    if (factor == madeFor)
+    if (ratio == madeFor)
         return cursor;
-    // Scaled by whole pixels, without smoothing, so the pointer stays crisp on any display.
-    const QImage image(QStringLiteral(":/drag.png"));
-    QPixmap pixmap = QPixmap::fromImage(
-        image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    pixmap.setDevicePixelRatio(factor);
+    const QPixmap pixmap = dragPointer(ratio);
+    const QSize logical(32, 32);
     // X11 cursors of Qt 6.4 take the hot spot in the pixmap's own pixels, not logical ones.
-    const int spotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? factor : 1;
-    cursor = QCursor(pixmap, image.width() / 2 * spotScale, image.height() / 2 * spotScale);
-    madeFor = factor;
+    const qreal spotScale =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? pixmap.devicePixelRatio() : 1;
+    cursor = QCursor(pixmap, static_cast<int>(std::lround(logical.width() / 2 * spotScale)),
+                     static_cast<int>(std::lround(logical.height() / 2 * spotScale)));
+    madeFor = ratio;
     return cursor;
 }

@@ -19,5 +19,8 @@ QImage dieFace(core::DiePicture picture, qreal ratio);
 /// pixel nearest to it, so that no pixel of the face is blended or stretched.
 void drawDieFace(QPainter &painter, QPoint topLeft, core::DiePicture picture);
 QIcon gameIcon();
+/// The drag icon for a display of `ratio`: its own drawing at the ratios between whole ones
+/// that it has one for (1.25, 1.5, 1.75), else grown by whole pixels; 32 logical pixels square.
+QPixmap dragPointer(qreal ratio);
 /// The pointer while a die is dragged: the drag icon, its hot spot in the middle.
 QCursor dragCursor();
