@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -71,6 +72,44 @@ private:
     QRect m_over;
     QRect m_screen;
 };
+
+/// Lays the box out with even margins and room for its message's last line. Without an icon
+/// the box still keeps a gap for it left of the message, which then stands right of centre.
+/// At scales such as 125 % and 150 % the text is drawn a fraction of a pixel taller than the
+/// label, or starts a fraction above its first row of device pixels, which cut a row of pixels
+/// off the last line or the first.
+void evenLayout(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (grid == nullptr || label == nullptr)
+        return;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        QLayoutItem *item = grid->itemAt(i);
+        if (item->spacerItem() != nullptr) {
+            grid->removeItem(item);
+            delete item;
+        }
+    }
+    // The message takes the icon's column too.
+    const int at = grid->indexOf(label);
+    if (at >= 0) {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->removeWidget(label);
+        grid->addWidget(label, row, 0, rows, column + columns);
+    }
+    // A pixel above the text and two below it, which its first and last lines may draw into.
+    QMargins margins = label->contentsMargins();
+    margins.setTop(margins.top() + 1);
+    margins.setBottom(margins.bottom() + 2);
+    label->setContentsMargins(margins);
+    label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                        Qt::Alignment(Qt::TextDontClip));
+}
 
 /// Wrapped lines a paragraph may take before it is shortened: more than any help text needs.
 constexpr int MaxParagraphLines = 12;
@@ -130,6 +169,7 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
         made->setObjectName(QStringLiteral("messageBox"));
         made->setTextFormat(Qt::PlainText);
         made->setWindowModality(Qt::ApplicationModal);
+        evenLayout(*made);
     }
     QMessageBox &box = *made;
     box.setWindowTitle(title);
