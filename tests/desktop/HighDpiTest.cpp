@@ -1,5 +1,7 @@
 // The table on high-dpi displays: pictures and borders grow by whole device pixels without
 // blur, text is drawn at the device's own resolution, and the drag pointer follows the screen.
+#include "DieMeasure.h"
+
 #include "desktop/Board.h"
 #include "desktop/Pictures.h"
 #include "desktop/TableView.h"
@@ -13,7 +15,6 @@
 
 #include <cmath>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace {
@@ -91,103 +92,6 @@ QString runs(const QImage &image, QPoint start, QPoint step, int count)
     }
     result << QStringLiteral("%1 x%2").arg(QColor(current).name()).arg(length);
     return result.join(QStringLiteral(", "));
-}
-
-/// A die as the screen shows it, measured in device pixels: the ink's widths from each side
-/// inwards, and the patches of ink inside.
-struct MeasuredDie
-{
-    QRect place;             // the die's device pixels
-    int borders[4] = {};     // top, bottom, left, right: whole rows or columns of ink
-    std::vector<QRect> pips; // relative to the place
-};
-
-MeasuredDie measureDie(const QImage &image, const QRect &logical, qreal ratio, QRgb ink)
-{
-    MeasuredDie die;
-    // The ink's bounding box near where the die lies.
-    const QRect search = QRect((QPointF(logical.topLeft()) * ratio).toPoint() - QPoint(3, 3),
-                               (QSizeF(logical.size()) * ratio).toSize() + QSize(6, 6)) &
-                         image.rect();
-    for (int y = search.top(); y <= search.bottom(); ++y)
-        for (int x = search.left(); x <= search.right(); ++x)
-            if (image.pixel(x, y) == ink)
-                die.place |= QRect(x, y, 1, 1);
-    const QRect &p = die.place;
-    const auto isInk = [&](int x, int y) { return image.pixel(p.left() + x, p.top() + y) == ink; };
-    const auto wholeRow = [&](int y) {
-        for (int x = 0; x < p.width(); ++x)
-            if (!isInk(x, y))
-                return false;
-        return true;
-    };
-    const auto wholeColumn = [&](int x) {
-        for (int y = 0; y < p.height(); ++y)
-            if (!isInk(x, y))
-                return false;
-        return true;
-    };
-    while (die.borders[0] < p.height() && wholeRow(die.borders[0]))
-        ++die.borders[0];
-    while (die.borders[1] < p.height() && wholeRow(p.height() - 1 - die.borders[1]))
-        ++die.borders[1];
-    while (die.borders[2] < p.width() && wholeColumn(die.borders[2]))
-        ++die.borders[2];
-    while (die.borders[3] < p.width() && wholeColumn(p.width() - 1 - die.borders[3]))
-        ++die.borders[3];
-    // Patches of ink inside the border, four-connected.
-    const QRect inside(QPoint(die.borders[2], die.borders[0]),
-                       QPoint(p.width() - 1 - die.borders[3], p.height() - 1 - die.borders[1]));
-    std::vector<std::vector<bool>> seen(p.height(), std::vector<bool>(p.width()));
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (seen[y][x] || !isInk(x, y))
-                continue;
-            QRect pip;
-            std::vector<QPoint> todo{{x, y}};
-            seen[y][x] = true;
-            while (!todo.empty()) {
-                const QPoint q = todo.back();
-                todo.pop_back();
-                pip |= QRect(q, QSize(1, 1));
-                for (const QPoint step :
-                     {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                    const QPoint r = q + step;
-                    if (inside.contains(r) && !seen[r.y()][r.x()] && isInk(r.x(), r.y())) {
-                        seen[r.y()][r.x()] = true;
-                        todo.push_back(r);
-                    }
-                }
-            }
-            die.pips.push_back(pip);
-        }
-    }
-    return die;
-}
-
-/// The gaps along one axis between the inside's edges and the pips' spans upon it. Where
-/// pips stand in two of the three places (2, 4, 6), one gap holds the empty place: none.
-std::vector<int> gapsAlong(const std::vector<std::pair<int, int>> &spans, int first, int last)
-{
-    std::set<std::pair<int, int>> sorted(spans.begin(), spans.end());
-    std::vector<int> gaps;
-    if (sorted.size() == 2)
-        return gaps;
-    int at = first;
-    for (const auto &[start, end] : sorted) {
-        gaps.push_back(start - at);
-        at = end + 1;
-    }
-    gaps.push_back(last + 1 - at);
-    return gaps;
-}
-
-QString joined(const std::vector<int> &values)
-{
-    QStringList parts;
-    for (int v : values)
-        parts << QString::number(v);
-    return parts.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -290,44 +194,10 @@ private slots:
         // Die 2 stands aside, off die 1's corner.
         m_board->state().Die[2].visible = false;
         const QImage image = render(table(), ratio);
-        const MeasuredDie seen =
-            measureDie(image, table()->dieRect(1), ratio, resting ? Black : qRgb(128, 128, 128));
-        const int side = static_cast<int>(std::lround(18 * ratio));
-        QCOMPARE(seen.place.size(), QSize(side, side));
-        const int border = std::max(1, static_cast<int>(std::lround(ratio)));
-        for (int b : seen.borders)
-            QVERIFY2(b == border, qPrintable(QStringLiteral("borders %1, %2, %3, %4")
-                                                 .arg(seen.borders[0])
-                                                 .arg(seen.borders[1])
-                                                 .arg(seen.borders[2])
-                                                 .arg(seen.borders[3])));
-        if (!resting)
-            return;
-        QCOMPARE(static_cast<int>(seen.pips.size()), face);
-        std::vector<std::pair<int, int>> columns;
-        std::vector<std::pair<int, int>> rows;
-        for (const QRect &pip : seen.pips) {
-            QVERIFY2(pip.size() == seen.pips.front().size() && pip.width() == pip.height(),
-                     qPrintable(QStringLiteral("pips %1 x %2 and %3 x %4")
-                                    .arg(pip.width())
-                                    .arg(pip.height())
-                                    .arg(seen.pips.front().width())
-                                    .arg(seen.pips.front().height())));
-            columns.emplace_back(pip.left(), pip.right());
-            rows.emplace_back(pip.top(), pip.bottom());
-        }
-        std::vector<int> gaps = gapsAlong(columns, border, side - 1 - border);
-        const std::vector<int> down = gapsAlong(rows, border, side - 1 - border);
-        gaps.insert(gaps.end(), down.begin(), down.end());
-        if (gaps.empty())
-            return;
-        const auto [least, most] = std::minmax_element(gaps.begin(), gaps.end());
-        QVERIFY2(*most - *least <= 1, qPrintable(QStringLiteral("gaps %1").arg(joined(gaps))));
-        QVERIFY2(*least >= 1, qPrintable(QStringLiteral("gaps %1").arg(joined(gaps))));
+        const QStringList wrong = unevenDie(image, table()->dieRect(1), ratio, resting, face);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
-    // The drag pointer at each scale: one device pixel of the picture to one of the screen,
-    // the front die's outline as wide on every side, and all five pips of one size.
     void dragPointerIsEvenAtEveryScale_data()
     {
         QTest::addColumn<qreal>("ratio");

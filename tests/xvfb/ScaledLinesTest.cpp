@@ -1,7 +1,10 @@
 // Lines and small shapes that a display's scale could break, read back from the X server at
-// the scale the environment asks for: the menu bar's bottom line unbroken, the rail's hyphens
-// drawn alike, and the file lists' scroll-bar arrows as dark as the rest of the window.
+// the scale the environment asks for: every die face even, the menu bar's bottom line
+// unbroken, the rail's hyphens drawn alike, and the file lists' scroll-bar arrows as dark as
+// the rest of the window.
 #include "ScreenText.h"
+
+#include "../desktop/DieMeasure.h"
 
 #include "desktop/Gfile.h"
 #include "desktop/Twips.h"
@@ -42,6 +45,36 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
     }
     void cleanupTestCase() { m_board.reset(); }
+
+    void diceAreEven_data()
+    {
+        QTest::addColumn<bool>("resting");
+        QTest::addColumn<int>("face");
+        for (int face = 1; face <= 6; ++face) {
+            QTest::addRow("DieS%d", face) << true << face;
+            QTest::addRow("DieR%d", face) << false << face;
+        }
+    }
+    // Die 1 on the table with each of its pictures: its border as wide on every side, its
+    // pips of one square size and the gaps even to a device pixel.
+    void diceAreEven()
+    {
+        QFETCH(bool, resting);
+        QFETCH(int, face);
+        core::State &state = m_board->state();
+        const core::DiePicture before = state.Die[1].picture;
+        state.Die[1].picture = {resting ? core::DieBank::S : core::DieBank::R, face};
+        state.Die[2].visible = false;
+        TableView *table = m_board->table();
+        table->repaint();
+        const QImage shot = settledScreen();
+        const QStringList wrong =
+            unevenDie(shot, globalRect(table, table->dieRect(1)), screenRatio(), resting, face);
+        state.Die[1].picture = before;
+        state.Die[2].visible = true;
+        table->repaint();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
 
     // Each row of device pixels of the bar's bottom line is one colour from end to end: the
     // line used to break at each item's edge at 125 % and 150 %.
