@@ -107,8 +107,7 @@ void evenLayout(QMessageBox &box)
     margins.setTop(margins.top() + 1);
     margins.setBottom(margins.bottom() + 2);
     label->setContentsMargins(margins);
-    label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
-                        Qt::Alignment(Qt::TextDontClip));
+    label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
 }
 
 /// Wrapped lines a paragraph may take before it is shortened: more than any help text needs.
