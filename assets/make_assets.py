@@ -268,6 +268,44 @@ SMALL_ICON_SHAPES = {
 }
 
 
+# The drag pointer for displays between whole ratios, drawn at their own pixels: every
+# line a whole number of pixels wide on pixel centres, each die's pips placed alike about
+# its centre. Whole ratios double the 32 px pointer instead.
+DRAG_SCALES = (1.25, 1.5, 1.75)
+
+
+def drag_shapes(scale):
+    line = max(1, round(scale))
+
+    def place(v):
+        # v is a line's centre on a pixel centre of the 32 px drawing.
+        return round((v - 0.5) * scale) + line / 2
+
+    def side(v):
+        # A face whose centre falls where it does at 32 px: on a pixel's corner for the back
+        # die, where its pip is a square, on a pixel's centre for the front one, where the
+        # sparkle is a cross.
+        n = round(v * scale)
+        if (n + line) % 2 != (v + 1) % 2:
+            n += 1 if n < v * scale else -1
+        return n
+
+    back = (place(6.5), place(9.5), side(9))
+    front = (place(13.5), place(4.5), side(10))
+    return two_dice(
+        back=back,
+        front=front,
+        depth=round(2 * scale),
+        line=line,
+        # Half a pixel off a whole one: the front pips' centres fall on pixel corners.
+        pip_offset=round(2.5 * scale - 0.5) + 0.5,
+        pip_radius=0.9 * scale,
+        back_pip_radius=0.9 * scale,
+        arm=1.6 * scale,
+        waist=0.5 * scale,
+    )
+
+
 def render(shapes, size, scale=1.0):
     image = []
     for j in range(size):
@@ -321,6 +359,9 @@ def make_icons():
         image = render(ICON_SHAPES, size, size / 32)
         write_png(out_path("icons", f"{size}x{size}", "ravolo.png"), image)
     write_png(out_path("drag.png"), render(DRAG_SHAPES, 32))
+    for scale in DRAG_SCALES:
+        name = f"drag-{round(scale * 100)}.png"
+        write_png(out_path(name), render(drag_shapes(scale), round(32 * scale)))
 
 
 # ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "core/Coach.h"
 #include "desktop/Gfile.h"
 #include "desktop/Gplayer.h"
+#include "desktop/MenuBar.h"
 #include "desktop/Pictures.h"
 #include "desktop/QtHost.h"
 #include "desktop/Scores.h"
@@ -69,7 +70,8 @@ QAction *Board::menuItem(const QString &name) const
 
 void Board::buildMenus()
 {
-    QMenuBar *bar = menuBar();
+    QMenuBar *bar = new MenuBar(this);
+    setMenuBar(bar);
     // The bar takes its menus' font, the desktop's, as a desktop program's bar does; the
     // window font belongs to the table alone.
     bar->setFont(QApplication::font("QMenu"));

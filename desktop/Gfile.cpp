@@ -71,6 +71,9 @@ QPalette blackOnWhite(QPalette pal)
     pal.setColor(QPalette::Text, bgrColor(0x00000000));
     pal.setColor(QPalette::Button, bgrColor(0x00FFFFFF));
     pal.setColor(QPalette::ButtonText, bgrColor(0x00000000));
+    // The lists' scroll-bar arrows take this colour: black like the text, not the window's
+    // yellow, which hardly shows on their grey.
+    pal.setColor(QPalette::WindowText, bgrColor(0x00000000));
     return pal;
 }
 

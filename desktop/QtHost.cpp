@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -72,6 +73,43 @@ private:
     QRect m_screen;
 };
 
+/// Lays the box out with even margins and room for its message's last line. Without an icon
+/// the box still keeps a gap for it left of the message, which then stands right of centre.
+/// At scales such as 125 % and 150 % the text is drawn a fraction of a pixel taller than the
+/// label, or starts a fraction above its first row of device pixels, which cut a row of pixels
+/// off the last line or the first.
+void evenLayout(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (grid == nullptr || label == nullptr)
+        return;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        QLayoutItem *item = grid->itemAt(i);
+        if (item->spacerItem() != nullptr) {
+            grid->removeItem(item);
+            delete item;
+        }
+    }
+    // The message takes the icon's column too.
+    const int at = grid->indexOf(label);
+    if (at >= 0) {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->removeWidget(label);
+        grid->addWidget(label, row, 0, rows, column + columns);
+    }
+    // A pixel above the text and two below it, which its first and last lines may draw into.
+    QMargins margins = label->contentsMargins();
+    margins.setTop(margins.top() + 1);
+    margins.setBottom(margins.bottom() + 2);
+    label->setContentsMargins(margins);
+    label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
 /// Wrapped lines a paragraph may take before it is shortened: more than any help text needs.
 constexpr int MaxParagraphLines = 12;
 /// Lines a single word (a name, a path) may fill, broken anywhere, before it is shortened.
@@ -111,11 +149,7 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
                                 const std::string &title)
 {
     m_board.table()->repaint();
-    core::Message filled = message;
-    // The Sounds text names the player's own cue folder, which only the front end knows.
-    if (filled.id == core::MessageId::HelpSounds && filled.values.empty())
-        filled.values.push_back(toGameText(shownUserMediaFolder()));
-    QString shown = messageText(filled);
+    QString shown = messageText(message);
     // A carriage return is a line break in a message box.
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -134,6 +168,7 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
         made->setObjectName(QStringLiteral("messageBox"));
         made->setTextFormat(Qt::PlainText);
         made->setWindowModality(Qt::ApplicationModal);
+        evenLayout(*made);
     }
     QMessageBox &box = *made;
     box.setWindowTitle(title);

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -312,15 +313,23 @@ void TableView::paintRail(QPainter &painter, const QRect &place) const
     painter.setPen(DarkYellow);
     painter.setClipRect(place);
     const QFontMetricsF metrics(m_windowFont, painter.device());
+    // Each piece starts on a whole device pixel, so that every hyphen is drawn alike where a
+    // display scales by 125 % or 150 %.
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform toLogical = toDevice.inverted();
+    const auto onPixel = [&](qreal x, qreal y) {
+        const QPointF device = toDevice.map(QPointF(x, y));
+        return toLogical.map(QPointF(std::round(device.x()), std::round(device.y())));
+    };
     const qreal baseline = place.top() + metrics.ascent();
     const qreal start = place.left() + metrics.horizontalAdvance(head);
     const qreal end = place.left() + place.width() - metrics.horizontalAdvance(tail);
-    painter.drawText(QPointF(place.left(), baseline), head);
-    painter.drawText(QPointF(end, baseline), tail);
+    painter.drawText(onPixel(place.left(), baseline), head);
+    painter.drawText(onPixel(end, baseline), tail);
     const qreal pitch = (end - start) / static_cast<qreal>(hyphens);
     const QString hyphen(QLatin1Char('-'));
     for (qsizetype i = 0; i < hyphens; ++i)
-        painter.drawText(QPointF(start + pitch * static_cast<qreal>(i), baseline), hyphen);
+        painter.drawText(onPixel(start + pitch * static_cast<qreal>(i), baseline), hyphen);
     painter.setClipping(false);
 }
 
@@ -366,7 +375,7 @@ void TableView::paintElement(QPainter &painter, const Element &element) const
     case ElementKind::Die: {
         const core::DieState &die = m_state.Die[element.index];
         if (die.visible)
-            painter.drawPixmap(place, diePicture(die.picture));
+            drawDieFace(painter, place.topLeft(), die.picture);
         break;
     }
     }

@@ -1,5 +1,7 @@
 // The table on high-dpi displays: pictures and borders grow by whole device pixels without
 // blur, text is drawn at the device's own resolution, and the drag pointer follows the screen.
+#include "DieMeasure.h"
+
 #include "desktop/Board.h"
 #include "desktop/Pictures.h"
 #include "desktop/TableView.h"
@@ -13,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -163,6 +166,113 @@ private slots:
                 }
             }
         }
+    }
+
+    // Each face as the table draws it: its border as wide on all four sides, its pips of one
+    // square size, and the gaps between the pips and the border even to a device pixel. At
+    // 1.25 and 1.5 they used to be 1 pixel on two sides and 2 on the others.
+    void diceAreEvenAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("face");
+        for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+            for (int face = 1; face <= 6; ++face) {
+                QTest::addRow("DieS%d at %g", face, ratio) << ratio << 0 << face;
+                QTest::addRow("DieR%d at %g", face, ratio) << ratio << 1 << face;
+            }
+        }
+    }
+    void diceAreEvenAtEveryScale()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, bank);
+        QFETCH(int, face);
+        const bool resting = bank == 0;
+        core::DieState &die = m_board->state().Die[1];
+        die.picture = {resting ? core::DieBank::S : core::DieBank::R, face};
+        // Die 2 stands aside, off die 1's corner.
+        m_board->state().Die[2].visible = false;
+        const QImage image = render(table(), ratio);
+        const QStringList wrong = unevenDie(image, table()->dieRect(1), ratio, resting, face);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    void dragPointerIsEvenAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+            QTest::addRow("at %g", ratio) << ratio;
+    }
+    void dragPointerIsEvenAtEveryScale()
+    {
+        QFETCH(qreal, ratio);
+        const QPixmap pixmap = dragPointer(ratio);
+        QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(32, 32));
+        QCOMPARE(pixmap.size(), QSize(32, 32) * ratio);
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRgb edge = qRgb(92, 84, 72);
+        const QRgb pip = qRgb(24, 20, 16);
+        // The pips: patches of the pip colour, four-connected.
+        std::vector<QRect> pips;
+        std::vector<std::vector<bool>> seen(image.height(), std::vector<bool>(image.width()));
+        const auto is = [&](QPoint p, QRgb colour) {
+            return image.rect().contains(p) && image.pixel(p) == (colour | 0xff000000);
+        };
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (seen[y][x] || !is({x, y}, pip))
+                    continue;
+                QRect patch;
+                std::vector<QPoint> todo{{x, y}};
+                seen[y][x] = true;
+                while (!todo.empty()) {
+                    const QPoint q = todo.back();
+                    todo.pop_back();
+                    patch |= QRect(q, QSize(1, 1));
+                    for (const QPoint step :
+                         {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                        const QPoint r = q + step;
+                        if (is(r, pip) && !seen[r.y()][r.x()]) {
+                            seen[r.y()][r.x()] = true;
+                            todo.push_back(r);
+                        }
+                    }
+                }
+                pips.push_back(patch);
+            }
+        }
+        QCOMPARE(static_cast<int>(pips.size()), 5);
+        for (const QRect &p : pips)
+            QVERIFY2(p.size() == pips.front().size(),
+                     qPrintable(QStringLiteral("pips of %1 x %2 and %3 x %4")
+                                    .arg(p.width())
+                                    .arg(p.height())
+                                    .arg(pips.front().width())
+                                    .arg(pips.front().height())));
+        // The front die's four pips are the ones up and right; from among them, outwards, the
+        // face's outline on each side.
+        std::sort(pips.begin(), pips.end(),
+                  [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+        QRect front;
+        for (std::size_t i = 1; i < pips.size(); ++i)
+            front |= pips[i];
+        // Across along the upper pips' first row, above the die behind.
+        const QPoint centre = front.center();
+        const QPoint across(centre.x(), front.top());
+        std::vector<int> outline;
+        for (const QPoint step : {QPoint(0, -1), QPoint(0, 1), QPoint(-1, 0), QPoint(1, 0)}) {
+            QPoint p = step.y() != 0 ? centre : across;
+            while (image.rect().contains(p) && !is(p, edge))
+                p += step;
+            int width = 0;
+            for (; is(p, edge); p += step)
+                ++width;
+            outline.push_back(width);
+        }
+        QVERIFY2(std::all_of(outline.begin(), outline.end(),
+                             [&](int w) { return w == outline.front() && w >= 1; }),
+                 qPrintable(QStringLiteral("outline %1").arg(joined(outline))));
     }
 
     void flapOutlineIsOnePixelThatDoubles_data()

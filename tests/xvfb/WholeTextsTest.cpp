@@ -1,0 +1,404 @@
+// Every window and message box of the game in one language at one scale, under a window
+// manager, read back from the screen: each text's ink whole inside its control (no row or
+// column of a glyph cut, none missing against the text drawn alone), no text over another
+// control, no caption shortened, and a message as far from the box's left edge as from its
+// right. The language and the scale come from the environment; failing screens are saved.
+#include "ScreenText.h"
+
+#include "core/Messages.h"
+#include "desktop/Gfile.h"
+#include "desktop/QtHost.h"
+#include "desktop/Scores.h"
+#include "desktop/Translations.h"
+#include "desktop/Twips.h"
+
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QChar Ellipsis(0x2026);
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool isRelated(const QWidget *a, const QWidget *b)
+{
+    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+}
+
+} // namespace
+
+class WholeTextsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    /// Reads every text of `window` from the screen; what is wrong, one line each.
+    QStringList check(QWidget *window, const QString &what)
+    {
+        QStringList problems;
+        QPointer<QWidget> focus = window->focusWidget();
+        // No blinking cursor or focus mark in the shots.
+        if (focus)
+            focus->clearFocus();
+        window->repaint();
+        const QImage before = settledScreen();
+        const QRect area = toDevice(window->geometry());
+        const std::vector<TextControl> controls = textControls(window);
+        if (controls.empty())
+            problems << QStringLiteral("no text found");
+        QImage marked = before.copy(toDevice(window->frameGeometry()));
+        const QPoint markOrigin = toDevice(window->frameGeometry()).topLeft();
+        QPainter marker(&marked);
+        marker.setPen(Qt::red);
+        const auto mark = [&](const QRect &device) {
+            marker.drawRect(device.translated(-markOrigin).adjusted(-1, -1, 0, 0));
+        };
+
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const TextControl &control = controls[i];
+            const QRect place = toDevice(globalRect(control.widget, control.widget->rect()));
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const TextControl &other = controls[j];
+                const QRect otherPlace = toDevice(globalRect(other.widget, other.widget->rect()));
+                if (!isRelated(control.widget, other.widget) && place.intersects(otherPlace)) {
+                    problems << QStringLiteral("%1 and %2 overlap").arg(control.what, other.what);
+                    mark(place & otherPlace);
+                }
+            }
+
+            std::optional<QPalette> saved;
+            hideText(control.widget, saved);
+            control.widget->repaint();
+            const QImage after = settledScreen();
+            hideText(control.widget, saved);
+            control.widget->repaint();
+            const Ink ink = difference(before, after, area);
+
+            for (const TextControl &other : controls) {
+                if (isRelated(control.widget, other.widget))
+                    continue;
+                const QRect otherPlace = toDevice(globalRect(other.widget, other.widget->rect()));
+                const auto inside = std::count_if(ink.begin(), ink.end(), [&](const QPoint &p) {
+                    return otherPlace.contains(p);
+                });
+                if (inside > 0) {
+                    problems
+                        << QStringLiteral("%1's text lies over %2").arg(control.what, other.what);
+                    mark(otherPlace);
+                }
+            }
+            for (const TextPiece &piece : control.pieces) {
+                const QString name =
+                    QStringLiteral("%1 \"%2\"").arg(control.what, piece.text.left(40));
+                // A control may reach past its window's edge, which cuts it there.
+                const QRect clip = toDevice(piece.clip) & area;
+                Ink mine;
+                std::copy_if(ink.begin(), ink.end(), std::back_inserter(mine),
+                             [&](const QPoint &p) { return clip.contains(p); });
+                if (piece.text.trimmed().isEmpty())
+                    continue;
+                if (mine.empty()) {
+                    problems << QStringLiteral("%1 shows no ink in %2").arg(name, describe(clip));
+                    mark(clip);
+                    continue;
+                }
+                if (piece.text.contains(Ellipsis))
+                    problems << QStringLiteral("%1 is shortened").arg(name);
+                const QRect box = boundingBox(mine);
+                if (piece.flags == 0)
+                    continue;
+                // Each line as high as drawn alone, and as wide give or take a pixel: both
+                // starting at the same fraction of a device pixel.
+                const std::vector<int> lines = inkLines(mine);
+                const std::vector<AloneInk> alone = drawnAlone(piece);
+                const bool whole = std::any_of(alone.begin(), alone.end(), [&](const AloneInk &a) {
+                    return a.lines == lines && box.width() >= a.width - 1;
+                });
+                if (!whole) {
+                    QStringList drawn;
+                    for (const AloneInk &a : alone)
+                        drawn << QStringLiteral("%1 wide, lines %2")
+                                     .arg(a.width)
+                                     .arg(describe(a.lines));
+                    problems << QStringLiteral("%1: %2 wide, lines %3 high; alone %4")
+                                    .arg(name)
+                                    .arg(box.width())
+                                    .arg(describe(lines), drawn.join(QStringLiteral(" or ")));
+                    mark(clip);
+                }
+            }
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(window))
+            problems << evenMargins(box);
+        marker.end();
+        if (focus)
+            focus->setFocus();
+        if (!problems.isEmpty()) {
+            const QString path = QDir(m_shots).filePath(what + QStringLiteral(".png"));
+            marked.save(path);
+            problems << QStringLiteral("the screen: %1").arg(path);
+        }
+        return problems;
+    }
+
+    /// A message's label stands as far from the box's left edge as from its right, give or
+    /// take a device pixel.
+    QStringList evenMargins(QMessageBox *box)
+    {
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (label == nullptr)
+            return {QStringLiteral("the box has no message")};
+        const QRect area = toDevice(box->geometry());
+        const QRect place = toDevice(globalRect(label, label->rect()));
+        const int left = place.left() - area.left();
+        const int right = area.right() - place.right();
+        if (std::abs(left - right) > 1)
+            return {QStringLiteral("the message stands %1 pixels from the left, %2 from the right")
+                        .arg(left)
+                        .arg(right)};
+        return {};
+    }
+
+    /// Checks each message box that opens while it lives, named in turn from `names`, and
+    /// answers it OK.
+    class Boxes
+    {
+    public:
+        Boxes(WholeTextsTest *test, QStringList names) : m_test(test), m_names(std::move(names))
+        {
+            m_poll.setInterval(10);
+            QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
+            m_poll.start();
+        }
+        QStringList seen;
+
+    private:
+        void poll()
+        {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
+                return;
+            m_poll.stop();
+            const QString name =
+                m_names.value(seen.size(), QStringLiteral("box %1").arg(seen.size()));
+            seen << name;
+            const QStringList problems = m_test->check(box, name);
+            for (const QString &problem : problems)
+                m_test->m_problems << name + QStringLiteral(": ") + problem;
+            box->button(QMessageBox::Ok)->click();
+            m_poll.start();
+        }
+
+        WholeTextsTest *m_test;
+        QStringList m_names;
+        QTimer m_poll;
+    };
+
+    void report()
+    {
+        const QStringList problems = std::exchange(m_problems, {});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void checkWindow(QWidget *window, const QString &name)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->raise();
+        window->activateWindow();
+        for (const QString &problem : check(window, name))
+            m_problems << name + QStringLiteral(": ") + problem;
+    }
+
+    /// Saves or loads through the file window, naming `path` in it.
+    void fileCommand(const char *item, const QString &path)
+    {
+        Gfile *files = m_board->files();
+        WindowAction act(files, m_board.get(), [&] {
+            files->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(path);
+            files->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        });
+        m_board->menuItem(QString::fromLatin1(item))->trigger();
+        QVERIFY(act.ran);
+    }
+
+    void startGame(const QStringList &names)
+    {
+        m_board->host().setRandomSource({});
+        newGameByHand(*m_board, names);
+    }
+
+    std::unique_ptr<Board> m_board;
+    QTemporaryDir m_folder;
+    QString m_shots;
+    QStringList m_problems;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+                 "runs in a real X server");
+        QVERIFY(m_folder.isValid());
+        const QString language = qEnvironmentVariable("RAVOLO_TEST_LANGUAGE", QStringLiteral("en"));
+        if (language != QLatin1String("en"))
+            QVERIFY2(installTranslation(QLocale(language), translationsFolder()),
+                     qPrintable(language));
+        m_shots = qEnvironmentVariable("RAVOLO_TEST_SHOTS", QDir::tempPath());
+        QDir(m_shots).removeRecursively();
+        QVERIFY(QDir().mkpath(m_shots));
+        installFontSubstitutions();
+        m_board = std::make_unique<Board>();
+        m_board->host().setTumblePause(0);
+        m_board->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
+    }
+    void cleanupTestCase() { m_board.reset(); }
+    void init()
+    {
+        m_problems.clear();
+        m_board->setEnabled(true);
+    }
+
+    void mainWindow()
+    {
+        checkWindow(m_board.get(), QStringLiteral("main window"));
+        report();
+    }
+
+    void playersWindow()
+    {
+        Gplayer *window = m_board->players();
+        window->open();
+        checkWindow(window, QStringLiteral("players window"));
+        window->hide();
+        report();
+    }
+
+    void fileWindow()
+    {
+        QFile file(m_folder.filePath(QStringLiteral("match.sav")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Gfile *window = m_board->files();
+        window->prepare(messageText({core::MessageId::SaveTitle}));
+        window->setFolder(m_folder.path());
+        checkWindow(window, QStringLiteral("file window"));
+        window->hide();
+        report();
+    }
+
+    void scoreBoard()
+    {
+        Scores *window = m_board->scores();
+        window->setLines({"Rookie\t3 - 41 - 13 - 0 - ", "Dibo\t12 - 45 - 3 - 1 - "});
+        window->show();
+        checkWindow(window, QStringLiteral("score board"));
+        window->hide();
+        report();
+    }
+
+    void helpBoxes_data()
+    {
+        QTest::addColumn<QString>("item");
+        const auto *menu = m_board->findChild<QMenu *>(QStringLiteral("Helper"));
+        QVERIFY(menu);
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                QTest::newRow(qPrintable(action->objectName())) << action->objectName();
+    }
+    void helpBoxes()
+    {
+        QFETCH(QString, item);
+        Boxes boxes(this, {item});
+        m_board->menuItem(item)->trigger();
+        QCOMPARE(boxes.seen.size(), 1);
+        report();
+    }
+
+    void oopsAndConcession()
+    {
+        startGame({QStringLiteral("Rookie")});
+        const int total = rollByHand(*m_board);
+        // One flap up that does not make the roll.
+        flipByHand(*m_board, total == 2 ? 3 : 1);
+        {
+            Boxes boxes(this, {QStringLiteral("Oops")});
+            TableView *table = m_board->table();
+            QTest::mouseClick(table, Qt::LeftButton, {}, table->tallyRect().center());
+            QCOMPARE(boxes.seen.size(), 1);
+        }
+        {
+            Boxes boxes(this, {QStringLiteral("concession")});
+            TableView *table = m_board->table();
+            QTest::mouseClick(table, Qt::LeftButton, {}, table->conceedRect().center());
+            QCOMPARE(boxes.seen.size(), 1);
+        }
+        report();
+    }
+
+    void cheatAndRavolo()
+    {
+        startGame({QStringLiteral("Rookie")});
+        {
+            Boxes boxes(this, {QStringLiteral("cheat mode")});
+            QTest::keyClick(m_board.get(), '^');
+            QCOMPARE(boxes.seen.size(), 1);
+        }
+        for (int flap : flapsFor(rollByHand(*m_board)))
+            flipByHand(*m_board, flap);
+        {
+            Boxes boxes(this, {QStringLiteral("Ravolo"), QStringLiteral("Ravolo's concession")});
+            TableView *table = m_board->table();
+            QTest::mouseClick(table, Qt::LeftButton, {}, table->tallyRect().center());
+            QCOMPARE(boxes.seen.size(), 2);
+        }
+        Boxes boxes(this, {QStringLiteral("cheat mode off")});
+        QTest::keyClick(m_board.get(), '^');
+        report();
+    }
+
+    void noMatch()
+    {
+        startGame({QStringLiteral("Rookie"), QStringLiteral("*Dibo")});
+        rollByHand(*m_board);
+        // The computer rolls 6 and 6 again and again: after three commits no flaps make 12.
+        m_board->host().setRandomSource([] { return 0.9; });
+        {
+            Boxes boxes(this,
+                        {QStringLiteral("concession before the computer"),
+                         QStringLiteral("no match"), QStringLiteral("computer's concession")});
+            TableView *table = m_board->table();
+            QTest::mouseClick(table, Qt::LeftButton, {}, table->conceedRect().center());
+            QCOMPARE(boxes.seen.size(), 3);
+        }
+        m_board->host().setRandomSource({});
+        report();
+    }
+
+    void saveAndLoadRefusals()
+    {
+        startGame({QStringLiteral("Rookie")});
+        // A folder where the file should be: both refused with a reason.
+        const QString folder = m_folder.filePath(QStringLiteral("games.sav"));
+        QVERIFY(QDir().mkpath(folder));
+        {
+            Boxes boxes(this, {QStringLiteral("save refusal")});
+            fileCommand("GameSave", folder);
+            QCOMPARE(boxes.seen.size(), 1);
+        }
+        {
+            Boxes boxes(this, {QStringLiteral("load refusal")});
+            fileCommand("GameLoad", folder);
+            QCOMPARE(boxes.seen.size(), 1);
+        }
+        report();
+    }
+};
+
+QTEST_MAIN(WholeTextsTest)
+#include "WholeTextsTest.moc"
