@@ -149,7 +149,11 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
                                 const std::string &title)
 {
     m_board.table()->repaint();
-    QString shown = messageText(message);
+    core::Message filled = message;
+    // The Sounds text names the player's own cue folder, which only the front end knows.
+    if (filled.id == core::MessageId::HelpSounds && filled.values.empty())
+        filled.values.push_back(toGameText(shownUserMediaFolder()));
+    QString shown = messageText(filled);
     // A carriage return is a line break in a message box.
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
