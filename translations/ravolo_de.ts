@@ -281,6 +281,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>No sound: the sound server cannot be reached (%1)</source>
         <translation>Kein Ton: der Soundserver ist nicht erreichbar (%1)</translation>
     </message>
+    <message>
+        <source>The sound server does not answer: not waiting for it</source>
+        <translation>Der Soundserver antwortet nicht: es wird nicht länger auf ihn gewartet</translation>
+    </message>
 </context>
 <context>
     <name>TableAccessible</name>
