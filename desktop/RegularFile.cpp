@@ -91,7 +91,10 @@ std::string temporaryPrefix(const std::string &base, std::size_t nameMax)
 {
     static const std::string mark = ".save-";
     const std::size_t room = nameMax - 1 - mark.size() - TemporaryLetters;
-    return "." + base.substr(0, room) + mark;
+    std::string prefix(1, '.');
+    prefix.append(base, 0, room);
+    prefix += mark;
+    return prefix;
 }
 
 std::string temporaryName(const std::string &base, std::size_t nameMax)
