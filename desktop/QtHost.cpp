@@ -246,7 +246,8 @@ void QtHost::showFileWindow(const core::Message &title)
 core::FileChoice QtHost::fileWindow() const
 {
     Gfile *files = m_board.files();
-    return {toGameText(files->tag()), toGameText(files->name()), toGameText(files->folder())};
+    return {toGameText(files->tag()), files->nameBytes().toStdString(),
+            files->folderPath().toStdString()};
 }
 
 namespace {
