@@ -46,12 +46,14 @@ struct Leftovers
 
     static Leftovers now()
     {
-        // receivers() is protected: read through a class that may call it.
+        // receivers() is protected: a class derived from QObject may name it, and a pointer
+        // to it then works on any object.
         struct Peek : QObject
         {
             static int count(const QObject *object, const char *signal)
             {
-                return static_cast<const Peek *>(object)->receivers(signal);
+                constexpr int (QObject::*receivers)(const char *) const = &Peek::receivers;
+                return (object->*receivers)(signal);
             }
         };
         Leftovers seen;
