@@ -51,16 +51,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the chain of computer turns did not end as it should\n");
         return 1;
     }
-    // Measured from round 100 on: the first 100 rounds include warming up.
-    const Block &base = blocks[1];
-    const Block &last = blocks.back();
-    double slowest = 0;
-    for (std::size_t i = 1; i < blocks.size(); ++i)
-        slowest = std::max(slowest, blocks[i].cpu);
-    std::printf("after round %d: CPU per %d rounds %.3f s in rounds %d-%d, %.3f s in the last "
-                "%d (%+.1f %%; slowest %+.1f %%); resident memory %+.0f kB\n",
-                Every, Every, base.cpu, Every + 1, 2 * Every, last.cpu, Every,
-                100.0 * (last.cpu - base.cpu) / base.cpu, 100.0 * (slowest - base.cpu) / base.cpu,
-                last.residentKiB - blocks[0].residentKiB);
+    // Measured from round 100 on (the first 100 rounds include warming up), as the mean of
+    // five blocks at each end: one block's CPU time varies with what else the machine runs.
+    const std::size_t span = std::min<std::size_t>(5, (blocks.size() - 1) / 2);
+    const auto mean = [&](std::size_t from) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + span; ++i)
+            sum += blocks[i].cpu;
+        return sum / static_cast<double>(span);
+    };
+    const double early = mean(1);
+    const double late = mean(blocks.size() - span);
+    std::printf("after round %d: CPU per %d rounds %.3f s in rounds %d-%zu, %.3f s in the last "
+                "%zu (%+.1f %%); resident memory %+.0f kB\n",
+                Every, Every, early, Every + 1, (span + 1) * Every, late, span * Every,
+                100.0 * (late - early) / early, blocks.back().residentKiB - blocks[0].residentKiB);
     return 0;
 }
