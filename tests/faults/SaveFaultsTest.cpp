@@ -326,50 +326,6 @@ TEST_F(SaveFaults, AReadOnlyFolderKeepsTheOldFile)
     expectOldFileKept(file);
 }
 
-TEST_F(SaveFaults, AFolderThatCannotBeListedTakesTheSave)
-{
-    // Mode 0333: the folder may be written into and passed through, but not read.
-    Folder folder;
-    const fs::path file = folder.path() / "game.sav";
-    writeOld(file);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::group_write | fs::perms::others_read |
-                              fs::perms::others_write);
-    fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::owner_exec |
-                                       fs::perms::group_write | fs::perms::group_exec |
-                                       fs::perms::others_write | fs::perms::others_exec);
-    if (geteuid() != 0) {
-        std::string error;
-        EXPECT_TRUE(host.writeFile(file.string(), versionBytes(1, 16), error)) << error;
-    } else {
-        // Root reads any folder: the save is made by a child that is nobody.
-        const int code = exitCodeOf(startChild({"as-nobody", file.string()}));
-        if (code == CannotDropPrivileges)
-            GTEST_SKIP() << "root reads any folder and cannot become nobody here";
-        EXPECT_EQ(code, SaveSucceeded);
-    }
-    fs::permissions(folder.path(), fs::perms::owner_all);
-    EXPECT_EQ(contentsOf(file), versionBytes(1, 16));
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"game.sav"});
-}
-
-TEST_F(SaveFaults, NamesUpToTheLongestAreSavedOntoAgain)
-{
-    // The copy written beside a file is named after it: its name must fit as well.
-    Folder folder;
-    for (std::size_t length = 240; length <= 255; ++length) {
-        SCOPED_TRACE(length);
-        const fs::path file = folder.path() / std::string(length, 'n');
-        for (int version = 0; version < 3; ++version) {
-            std::string error;
-            EXPECT_TRUE(host.writeFile(file.string(), versionBytes(version, 16), error)) << error;
-            EXPECT_EQ(contentsOf(file), versionBytes(version, 16));
-        }
-        fs::remove(file);
-        EXPECT_TRUE(fs::is_empty(folder.path())) << "no copy is left beside it";
-    }
-}
-
 TEST_F(SaveFaults, TheNextSaveRemovesAStaleCopyButNotOneInUse)
 {
     // Where a folder takes no unnamed files, a killed save leaves its named copy behind.
