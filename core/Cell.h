@@ -12,9 +12,14 @@ namespace core {
 /// one reads as 0, and so does a number too large for a double.
 double leadingNumber(std::string_view text);
 
-/// The plain decimal form of a number: 16, never 16.0; the shortest form that reads back to
-/// the same value by leadingNumber(). Negative zero is written as 0.
+/// The plain decimal form of a number: 16, never 16.0, and 100000, never 1e+05; the
+/// shortest such form that reads back to the same value by leadingNumber(). Negative zero is
+/// written as 0.
 std::string numberText(double value);
+
+/// A text as the player sees it, in UTF-8: valid UTF-8 stays as it is; anything else is read
+/// as Windows-1252, the 8-bit text of save files from older versions of the game.
+std::string shownText(std::string_view bytes);
 
 class Cell
 {
@@ -34,6 +39,9 @@ public:
     /// The cell joined into a text: a number in its plain decimal form, a text unchanged,
     /// an empty cell as nothing.
     std::string text() const;
+
+    /// text() as the player sees it (see shownText()); the cell keeps its bytes.
+    std::string shown() const { return shownText(text()); }
 
     friend bool operator==(const Cell &, const Cell &) = default;
 

@@ -323,7 +323,7 @@ void Game::Conceed()
     players(p, Row::Nogs) = number(players(p, Row::Nogs).value() + m_state.RoundNogs.value());
 
     const Message conceded{MessageId::Concedes,
-                           {players(p, Row::Name).text(), m_state.Conceed.caption}};
+                           {players(p, Row::Name).shown(), m_state.Conceed.caption}};
     if (m_host.messageBox(conceded, Buttons::OkCancel, AppTitle) == Button::Cancel)
         GameNew();
     ResetBoard();
@@ -383,10 +383,10 @@ void Game::AllStat()
     const Players &players = m_state.Players;
     m_state.AllStat.caption =
         "--Pass=" + m_state.Pass.text() + "--maxP=" + m_state.maxP.text() +
-        "--Name=" + players(p, Row::Name).text() + "--Die=" + m_state.DiceTotal.text() +
+        "--Name=" + players(p, Row::Name).shown() + "--Die=" + m_state.DiceTotal.text() +
         "--Up=" + m_state.Up.text() + "--Score= " + m_state.Score.text() +
-        "--Rnd=" + players(p, Row::Rnd).text() + "--Tot=" + players(p, Row::Tot).text() +
-        "--Avg=" + players(p, Row::Avg).text() + "--Nogs=" + players(p, Row::Nogs).text();
+        "--Rnd=" + players(p, Row::Rnd).shown() + "--Tot=" + players(p, Row::Tot).shown() +
+        "--Avg=" + players(p, Row::Avg).shown() + "--Nogs=" + players(p, Row::Nogs).shown();
 }
 
 void Game::PcPlay()

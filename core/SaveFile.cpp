@@ -87,6 +87,22 @@ LineRead readLine(std::istream &in, std::string &line, std::vector<char> &room, 
     return read;
 }
 
+/// Skips a UTF-8 byte-order mark at the very start, as a text editor may write one. Bytes
+/// that only begin like one are put back.
+void skipByteOrderMark(std::istream &in)
+{
+    static constexpr unsigned char Mark[] = {0xEF, 0xBB, 0xBF};
+    int taken = 0;
+    while (taken < 3 && in.peek() == Mark[taken]) {
+        in.get();
+        ++taken;
+    }
+    if (taken == 3)
+        return;
+    while (taken-- > 0)
+        in.unget();
+}
+
 LoadResult failure(LoadError reason)
 {
     LoadResult result;
@@ -124,6 +140,7 @@ LoadResult readSaveFile(std::istream &in)
         return failure(ends.lfs == 0 && ends.loneCrs >= PlayerRows - 1 ? LoadError::CrLineEnds
                                                                        : why);
     };
+    skipByteOrderMark(in);
     // Whatever follows the fourth block is left unread.
     for (int player = 1; player <= MaxPlayers; ++player) {
         // A stream that failed before its end (one never opened, say) holds no saved game.

@@ -5,10 +5,10 @@ namespace core {
 
 std::string scoreLine(const Players &players, int player)
 {
-    std::string line = players(player, Row::Name).text();
+    std::string line = players(player, Row::Name).shown();
     line += '\t';
     for (const int row : {Row::Rnd, Row::Tot, Row::Avg, Row::Nogs}) {
-        line += players(player, row).text();
+        line += players(player, row).shown();
         line += " - ";
     }
     return line;

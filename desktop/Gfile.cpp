@@ -2,6 +2,7 @@
 #include "desktop/Gfile.h"
 
 #include "core/Host.h"
+#include "desktop/FileNames.h"
 #include "desktop/FlatStyle.h"
 #include "desktop/Twips.h"
 
@@ -17,13 +18,17 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
+/// A folder entry's path, or a file entry's name, by its real bytes.
 constexpr int PathRole = Qt::UserRole;
 constexpr int LevelRole = Qt::UserRole + 1;
 
@@ -159,20 +164,20 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
     QWidget::setTabOrder(m_Command2, m_Combo1);
 
     // Until the window is loaded, the file list shows every file of the working folder.
-    m_folder = QDir::cleanPath(QDir::currentPath());
+    m_folderPath = cleanFolderPath(workingFolder());
+    m_folder = shownFileName(m_folderPath);
+    m_fileFolderPath = m_folderPath;
     m_fileFolder = m_folder;
     m_pattern = QStringLiteral("*");
-    m_drive = QStorageInfo(m_folder).rootPath();
-    if (m_drive.isEmpty())
-        m_drive = QStringLiteral("/");
+    m_drive = driveOf(m_folderPath);
     fillDrives();
     showFolderList();
     refreshFiles();
 
     connect(m_Drive1, &QComboBox::currentIndexChanged, this, &Gfile::driveChanged);
     connect(m_Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        const QString path = item->data(PathRole).toString();
-        if (path != m_folder)
+        const QByteArray path = item->data(PathRole).toByteArray();
+        if (path != m_folderPath)
             pointFolderListAt(path);
     });
     // Typed text only: picking the entry sets the text without this signal.
@@ -216,10 +221,28 @@ QString Gfile::name() const
     return m_Text1->text();
 }
 
+QByteArray Gfile::nameBytes() const
+{
+    const QString text = m_Text1->text();
+    if (!m_picked.isEmpty() && text == m_pickedShown)
+        return m_picked;
+    // A name typed after the file list's folder lies in that folder, whatever its bytes.
+    const QString inFolder =
+        m_fileFolder.endsWith(QLatin1Char('/')) ? m_fileFolder : m_fileFolder + QLatin1Char('/');
+    if (text.startsWith(inFolder))
+        return joinedPath(m_fileFolderPath, text.mid(inFolder.size()).toUtf8());
+    return text.toLocal8Bit();
+}
+
 void Gfile::setFolder(const QString &path)
 {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (clean == m_folder)
+    setFolderPath(QFile::encodeName(path));
+}
+
+void Gfile::setFolderPath(const QByteArray &path)
+{
+    const QByteArray clean = cleanFolderPath(path);
+    if (clean == m_folderPath)
         showFolderList();
     else
         pointFolderListAt(clean);
@@ -228,6 +251,11 @@ void Gfile::setFolder(const QString &path)
 QString Gfile::folder() const
 {
     return m_folder;
+}
+
+QByteArray Gfile::folderPath() const
+{
+    return m_folderPath;
 }
 
 QString Gfile::pattern() const
@@ -277,10 +305,29 @@ void Gfile::fillDrives()
     m_Drive1->setCurrentIndex(static_cast<int>(roots.indexOf(m_drive)));
 }
 
+QString Gfile::driveOf(const QByteArray &path)
+{
+    const QStorageInfo own(QFile::decodeName(path));
+    if (own.isValid() && !own.rootPath().isEmpty())
+        return own.rootPath();
+    // A path that does not decode: the volume whose mount point leads it the longest way.
+    QString drive = QStringLiteral("/");
+    qsizetype longest = 0;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        const QByteArray root = QFile::encodeName(volume.rootPath());
+        const bool holds = path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
+        if (holds && root.size() > longest) {
+            longest = root.size();
+            drive = volume.rootPath();
+        }
+    }
+    return drive;
+}
+
 void Gfile::driveChanged(int index)
 {
     const QString root = m_Drive1->itemText(index);
-    if (pointFolderListAt(root)) {
+    if (pointFolderListAt(QFile::encodeName(root))) {
         m_drive = root;
         return;
     }
@@ -289,18 +336,17 @@ void Gfile::driveChanged(int index)
     m_Drive1->setCurrentIndex(m_Drive1->findText(m_drive));
 }
 
-bool Gfile::pointFolderListAt(const QString &path)
+bool Gfile::pointFolderListAt(const QByteArray &path)
 {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QFileInfo info(clean);
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        QMessageBox::warning(
-            this, QString::fromLatin1(core::AppTitle),
-            tr("The folder %1 cannot be opened.").arg(QDir::toNativeSeparators(clean)));
+    const QByteArray clean = cleanFolderPath(path);
+    if (!isOpenableFolder(clean)) {
+        QMessageBox::warning(this, QString::fromLatin1(core::AppTitle),
+                             tr("The folder %1 cannot be opened.").arg(shownFileName(clean)));
         return false;
     }
-    const bool changed = clean != m_folder;
-    m_folder = clean;
+    const bool changed = clean != m_folderPath;
+    m_folderPath = clean;
+    m_folder = shownFileName(clean);
     showFolderList();
     if (changed)
         folderChanged();
@@ -311,7 +357,7 @@ void Gfile::showFolderList()
 {
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    auto add = [this](const QIcon &icon, const QString &text, const QString &path, int level) {
+    auto add = [this](const QIcon &icon, const QString &text, const QByteArray &path, int level) {
         auto *item = new QListWidgetItem(icon, text, m_Dir1);
         item->setData(PathRole, path);
         item->setData(LevelRole, level);
@@ -320,22 +366,24 @@ void Gfile::showFolderList()
 
     m_Dir1->clear();
     // The folder's path from the root down, one entry per level, then its subfolders.
-    QString path = QStringLiteral("/");
-    QListWidgetItem *current = add(openIcon, path, path, 0);
-    const QStringList parts = m_folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (int level = 0; level < parts.size(); ++level) {
-        path = joined(path, parts[level]);
-        current = add(openIcon, parts[level], path, level + 1);
+    QByteArray path = QByteArrayLiteral("/");
+    QListWidgetItem *current = add(openIcon, QStringLiteral("/"), path, 0);
+    const QList<QByteArray> parts = m_folderPath.split('/');
+    int level = 0;
+    for (const QByteArray &part : parts) {
+        if (part.isEmpty())
+            continue;
+        path = joinedPath(path, part);
+        current = add(openIcon, shownFileName(part), path, ++level);
     }
-    const QStringList subfolders =
-        QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : subfolders)
-        add(closedIcon, name, joined(m_folder, name), static_cast<int>(parts.size()) + 1);
+    for (const FolderEntry &entry : folderEntries(m_folderPath, true))
+        add(closedIcon, entry.shown, joinedPath(m_folderPath, entry.name), level + 1);
     m_Dir1->setCurrentItem(current);
 }
 
 void Gfile::folderChanged()
 {
+    m_fileFolderPath = m_folderPath;
     m_fileFolder = m_folder;
     refreshFiles();
     m_Text1->clear();
@@ -349,24 +397,34 @@ void Gfile::setPattern(const QString &pattern)
 
 void Gfile::refreshFiles()
 {
-    QStringList filters;
+    // Wildcards matched ignoring case, against the names as shown.
+    QList<QRegularExpression> filters;
     for (const QString &part : m_pattern.split(QLatin1Char(';'))) {
         const QString filter = part.trimmed();
         if (!filter.isEmpty())
-            filters.append(filter);
+            filters.append(QRegularExpression::fromWildcard(filter, Qt::CaseInsensitive));
     }
-    // Without QDir::CaseSensitive the name filters match case-insensitively.
-    const QStringList names =
-        QDir(m_fileFolder).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
     m_File1->clear();
-    m_File1->addItems(names);
+    for (const FolderEntry &entry : folderEntries(m_fileFolderPath, false)) {
+        const bool matches = std::any_of(filters.cbegin(), filters.cend(), [&](const auto &filter) {
+            return filter.match(entry.shown).hasMatch();
+        });
+        if (!matches)
+            continue;
+        auto *item = new QListWidgetItem(entry.shown, m_File1);
+        item->setData(PathRole, entry.name);
+    }
 }
 
 void Gfile::takeSelectedFile()
 {
     const QList<QListWidgetItem *> selected = m_File1->selectedItems();
-    if (!selected.isEmpty())
-        m_Text1->setText(joined(m_fileFolder, selected.first()->text()));
+    if (selected.isEmpty())
+        return;
+    // The name box shows the name; the name's real bytes are kept for as long as it does.
+    m_picked = joinedPath(m_fileFolderPath, selected.first()->data(PathRole).toByteArray());
+    m_pickedShown = joined(m_fileFolder, selected.first()->text());
+    m_Text1->setText(m_pickedShown);
 }
 
 void Gfile::finish(const QString &tag)

@@ -1,6 +1,7 @@
 // The file window: drive, folder and file lists, a pattern box and a name box.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -28,11 +29,16 @@ public:
     QString tag() const;
     /// The name box's text.
     QString name() const;
+    /// The name box's name by its real bytes: a file picked from the list, or a name typed
+    /// after the file list's folder, keeps the bytes of that name and folder.
+    QByteArray nameBytes() const;
 
     /// Points the folder list at `path`, as opening it in the list does.
     void setFolder(const QString &path);
-    /// The folder list's folder.
+    void setFolderPath(const QByteArray &path);
+    /// The folder list's folder as shown, and by its real bytes.
     QString folder() const;
+    QByteArray folderPath() const;
     /// The file list's pattern: wildcards, several separated by ";".
     QString pattern() const;
     /// The file list's entries.
@@ -45,7 +51,8 @@ private:
     void load();
     void fillDrives();
     void driveChanged(int index);
-    bool pointFolderListAt(const QString &path);
+    static QString driveOf(const QByteArray &path);
+    bool pointFolderListAt(const QByteArray &path);
     void showFolderList();
     void folderChanged();
     void setPattern(const QString &pattern);
@@ -65,10 +72,15 @@ private:
     QString m_tag;
     /// The drive list's drive: a mount point.
     QString m_drive;
-    /// The folder list's folder.
+    /// The folder list's folder, by its bytes and as shown.
+    QByteArray m_folderPath;
     QString m_folder;
     /// The file list's folder and pattern.
+    QByteArray m_fileFolderPath;
     QString m_fileFolder;
     QString m_pattern;
+    /// The file last picked from the list, by its bytes and as the name box showed it.
+    QByteArray m_picked;
+    QString m_pickedShown;
     bool m_loaded = false;
 };

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTime>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -202,6 +203,10 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
     // Without a window manager nobody hands the keys back when the box closes.
     const QPointer<QWidget> previous = QApplication::activeWindow();
     const int answer = box.exec();
+    // Each activation of the box connects its window's focus signal to the application anew,
+    // and its closing does not always undo that: one more receiver for every box shown.
+    if (const QWindow *window = box.windowHandle())
+        QObject::disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
     QWidget *back = previous ? previous.data() : &m_board;
     if (back->isVisible())
         back->activateWindow();
@@ -284,7 +289,8 @@ void QtHost::showFileWindow(const core::Message &title)
 core::FileChoice QtHost::fileWindow() const
 {
     Gfile *files = m_board.files();
-    return {toGameText(files->tag()), toGameText(files->name()), toGameText(files->folder())};
+    return {toGameText(files->tag()), files->nameBytes().toStdString(),
+            files->folderPath().toStdString()};
 }
 
 namespace {

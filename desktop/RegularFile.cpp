@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -79,26 +81,44 @@ private:
     __gnu_cxx::stdio_filebuf<char> m_buffer;
 };
 
-/// The start of the names of our own temporary copies of `base`.
-std::string temporaryPrefix(const std::string &base)
+/// Random letters that end a temporary copy's name.
+constexpr std::size_t TemporaryLetters = 8;
+
+/// The start of the names of our own temporary copies of `base` in a folder whose names take
+/// at most `nameMax` bytes: "." + base + ".save-", with base cut short so that the whole
+/// name fits. Cut names may be shared by several long names; each copy is still ours alone.
+std::string temporaryPrefix(const std::string &base, std::size_t nameMax)
 {
-    return "." + base + ".save-";
+    static const std::string mark = ".save-";
+    const std::size_t room = nameMax - 1 - mark.size() - TemporaryLetters;
+    std::string prefix(1, '.');
+    prefix.append(base, 0, room);
+    prefix += mark;
+    return prefix;
 }
 
-std::string temporaryName(const std::string &base)
+std::string temporaryName(const std::string &base, std::size_t nameMax)
 {
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
-    std::string name = temporaryPrefix(base);
-    for (int i = 0; i < 8; ++i)
+    std::string name = temporaryPrefix(base, nameMax);
+    for (std::size_t i = 0; i < TemporaryLetters; ++i)
         name += letters[pick(random)];
     return name;
 }
 
+/// The longest name the folder takes, in bytes.
+std::size_t nameMaxOf(int folder)
+{
+    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
+    // Far shorter limits would leave no room for the copy's marks.
+    return limit >= 64 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
 /// Removes copies of `base` that a save killed on its way left in the folder: ours by their
 /// name and owner, and no longer locked by the save that wrote them.
-void removeStaleCopies(int folder, const std::string &base)
+void removeStaleCopies(int folder, const std::string &base, std::size_t nameMax)
 {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0)
@@ -108,8 +128,8 @@ void removeStaleCopies(int folder, const std::string &base)
         ::close(listed);
         return;
     }
-    const std::string prefix = temporaryPrefix(base);
-    const std::size_t length = prefix.size() + 8;
+    const std::string prefix = temporaryPrefix(base, nameMax);
+    const std::size_t length = prefix.size() + TemporaryLetters;
     while (const dirent *entry = ::readdir(entries)) {
         const std::string name = entry->d_name;
         if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0)
@@ -226,12 +246,19 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, FileE
         error = reason(EISDIR);
         return false;
     }
-    const Descriptor folder(::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder that may be written into but not read (mode 0333) is reached by its path
+    // alone: the save is made all the same, only the folder's sync is left out.
+    Descriptor folder(::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const bool isReadable = folder.get() >= 0;
+    if (!isReadable && errno == EACCES)
+        folder.reset(::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0) {
         error = reason(errno);
         return false;
     }
-    removeStaleCopies(folder.get(), base);
+    const std::size_t nameMax = nameMaxOf(folder.get());
+    if (isReadable)
+        removeStaleCopies(folder.get(), base, nameMax);
 
     // An unnamed file leaves nothing behind if the game is killed while it is written.
     std::string linkedAs;
@@ -244,7 +271,7 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, FileE
         // No unnamed files here: a named copy, locked while it is ours, and cleaned up at
         // the next save if the game dies before it is renamed.
         for (int attempt = 0; file.get() < 0 && attempt < 100; ++attempt) {
-            linkedAs = temporaryName(base);
+            linkedAs = temporaryName(base, nameMax);
             file.reset(::openat(folder.get(), linkedAs.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
             if (file.get() < 0 && errno != EEXIST) {
@@ -294,7 +321,7 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, FileE
         if (!exists && link(base)) {
             isInPlace = true;
         } else {
-            linkedAs = temporaryName(base);
+            linkedAs = temporaryName(base, nameMax);
             if (!link(linkedAs)) {
                 error = reason(errno);
                 linkedAs.clear();
@@ -311,6 +338,13 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, FileE
     if (!isInPlace && ::renameat(folder.get(), linkedAs.c_str(), folder.get(), base.c_str()) != 0) {
         error = reason(errno);
         return discard();
+    }
+    if (!isReadable) {
+        std::fprintf(stderr,
+                     "ravolo: saved \"%s\" without syncing its folder, which cannot be "
+                     "opened for reading\n",
+                     target.c_str());
+        return true;
     }
     if (::fsync(folder.get()) != 0) {
         error = {FileError::Kind::FolderNotSynced, errno};

@@ -31,6 +31,8 @@ namespace {
 constexpr std::size_t MaxPending = 32;
 /// After a failed connection, cues stay silent this long before the next attempt.
 constexpr std::chrono::seconds RetryAfter{5};
+/// How long shutdownSound() waits for the sound layer's thread.
+constexpr std::chrono::milliseconds ShutdownWait{300};
 
 /// The file in `folder` whose name matches `fileName` ignoring case, or an empty string.
 QString findIgnoringCase(const QString &folder, const QString &fileName)
@@ -98,16 +100,23 @@ public:
         m_thread = std::thread([this] { run(); });
     }
 
-    /// Drops what is still waiting, closes the connection and ends the thread.
-    ~CuePlayer()
+    /// Deleted only once stop() has ended the thread.
+    ~CuePlayer() = default;
+
+    /// Drops what is still waiting, closes the connection and ends the thread, waiting for it
+    /// at most `limit`. False when the thread is still inside a call to the sound server
+    /// then (a server that does not answer): it goes on using this object.
+    bool stop(std::chrono::milliseconds limit)
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-            m_pending.clear();
-        }
+        std::unique_lock lock(m_mutex);
+        m_stopping = true;
+        m_pending.clear();
         m_wake.notify_one();
+        if (!m_ended.wait_for(lock, limit, [this] { return m_hasEnded; }))
+            return false;
+        lock.unlock();
         m_thread.join();
+        return true;
     }
 
     CuePlayer(const CuePlayer &) = delete;
@@ -155,6 +164,9 @@ private:
             }
         }
         close();
+        const std::lock_guard lock(m_mutex);
+        m_hasEnded = true;
+        m_ended.notify_all();
     }
 
     /// The file a cue's name stands for, and the name of its sample in the server's cache.
@@ -269,6 +281,8 @@ private:
     std::condition_variable m_wake;
     std::deque<QString> m_pending;
     bool m_stopping = false;
+    std::condition_variable m_ended;
+    bool m_hasEnded = false;
 
     // Used by the thread alone.
     ca_context *m_context = nullptr;
@@ -280,8 +294,10 @@ private:
     std::thread m_thread;
 };
 
-// Both used on the user-interface thread alone.
+// All used on the user-interface thread alone.
 CuePlayer *player = nullptr;
+/// A player whose thread was still busy with the server at shutdown; never deleted.
+CuePlayer *abandoned = nullptr;
 bool isShutDown = false;
 
 } // namespace
@@ -339,6 +355,16 @@ void mciExecute(const char *command)
 void shutdownSound()
 {
     isShutDown = true;
-    delete player;
+    if (player == nullptr)
+        return;
+    // Closing the connection takes a moment; a frozen server would hold the game for half a
+    // minute, so a thread still waiting on it is left behind to end with the process.
+    if (player->stop(ShutdownWait)) {
+        delete player;
+    } else {
+        qWarning("%s", qPrintable(QCoreApplication::translate(
+                           "Sound", "The sound server does not answer: not waiting for it")));
+        abandoned = player;
+    }
     player = nullptr;
 }

@@ -18,7 +18,8 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-/// Digits, with a '-' before them, a fraction and an exponent allowed: nothing else.
+/// Digits, with a '-' before them and a fraction allowed, in plain decimal: no exponent,
+/// no leading zero but the one before a point, and no trailing zero after one.
 bool isPlainNumber(std::string_view text)
 {
     std::size_t i = 0;
@@ -30,18 +31,14 @@ bool isPlainNumber(std::string_view text)
     };
     if (i < text.size() && text[i] == '-')
         ++i;
+    const std::size_t whole = i;
     if (!digits())
+        return false;
+    if (text[whole] == '0' && i - whole > 1)
         return false;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        if (!digits())
-            return false;
-    }
-    if (i < text.size() && text[i] == 'e') {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (!digits())
+        if (!digits() || text.back() == '0')
             return false;
     }
     return i == text.size();

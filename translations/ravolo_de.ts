@@ -319,6 +319,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>No sound: the sound server cannot be reached (%1)</source>
         <translation>Kein Ton: Der Soundserver ist nicht erreichbar (%1)</translation>
     </message>
+    <message>
+        <source>The sound server does not answer: not waiting for it</source>
+        <translation>Der Soundserver antwortet nicht: Das Spiel wartet nicht länger auf ihn</translation>
+    </message>
 </context>
 <context>
     <name>TableAccessible</name>

@@ -319,6 +319,10 @@ Sin opciones, se abre la ventana del juego.
         <source>No sound: the sound server cannot be reached (%1)</source>
         <translation>Sin sonido: no se puede contactar con el servidor de sonido (%1)</translation>
     </message>
+    <message>
+        <source>The sound server does not answer: not waiting for it</source>
+        <translation>El servidor de sonido no responde: no se le espera</translation>
+    </message>
 </context>
 <context>
     <name>TableAccessible</name>

@@ -319,6 +319,10 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
         <source>No sound: the sound server cannot be reached (%1)</source>
         <translation>Pas de son&#xa0;: le serveur de son est injoignable (%1)</translation>
     </message>
+    <message>
+        <source>The sound server does not answer: not waiting for it</source>
+        <translation>Le serveur de son ne répond pas : le jeu ne l’attend pas</translation>
+    </message>
 </context>
 <context>
     <name>TableAccessible</name>

@@ -319,6 +319,10 @@ Senza opzioni si apre la finestra del gioco.
         <source>No sound: the sound server cannot be reached (%1)</source>
         <translation>Niente audio: il server audio non è raggiungibile (%1)</translation>
     </message>
+    <message>
+        <source>The sound server does not answer: not waiting for it</source>
+        <translation>Il server audio non risponde: non lo si aspetta</translation>
+    </message>
 </context>
 <context>
     <name>TableAccessible</name>

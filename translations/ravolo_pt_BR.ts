@@ -319,6 +319,10 @@ Sem opção, a janela do jogo se abre.
         <source>No sound: the sound server cannot be reached (%1)</source>
         <translation>Sem som: não foi possível falar com o servidor de som (%1)</translation>
     </message>
+    <message>
+        <source>The sound server does not answer: not waiting for it</source>
+        <translation>O servidor de som não responde: o jogo não vai esperar por ele</translation>
+    </message>
 </context>
 <context>
     <name>TableAccessible</name>

@@ -129,6 +129,17 @@ TEST_F(ComputerTurn, FlipsTheChosenFlapsInTheirOrder)
     EXPECT_EQ(state.Players(1, Row::Tot).text(), "9"); // 45 - (24 + 12)
 }
 
+TEST_F(ComputerTurn, ATurnThatWouldWaitForEverEndsTheTestAtOnce)
+{
+    // A flap left up but not locked is flipped down by the turn's choice, so the running sum
+    // never reaches the roll and the turn waits for it: the fake host stops at that wait.
+    players({"*Dibo", "Me"});
+    setFlaps(state, "........u");
+    rolls({{4, 5}});
+    EXPECT_THROW(game.PcPlay(), FakeHost::EndlessWait);
+    EXPECT_EQ(host.events({"cue 3"}).size(), 1U) << "the turn went no further";
+}
+
 /// Notes the flaps at each cue and the readout line at each cue and box.
 class WatchingHost : public FakeHost
 {

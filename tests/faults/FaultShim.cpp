@@ -1,6 +1,6 @@
 // Loaded with LD_PRELOAD: makes file calls inside one folder fail as a sick disk makes them.
 //
-//   FAULT_FOLDER=/abs/folder  FAULT_CALL=write|fsync|close|rename  FAULT_ERRNO=28
+//   FAULT_FOLDER=/abs/folder  FAULT_CALL=write|fsync|close|rename|folder-fsync  FAULT_ERRNO=28
 //   FAULT_AFTER=N  (write only: the file takes N bytes, then every write fails)
 //
 // A write that crosses the limit is cut short at it, and the next fails, as on a full disk.
@@ -64,6 +64,12 @@ bool isFaultedFd(const char *call, int fd)
     return faulting(call) && isInFolder(pathOf(fd));
 }
 
+/// "folder-fsync" fails the sync of the folder itself, not of the files in it.
+bool isFaultedFolderSync(int fd)
+{
+    return faulting("folder-fsync") && pathOf(fd) == setting("FAULT_FOLDER");
+}
+
 /// The absolute path that `path` names relative to the folder `dirfd`.
 std::string pathAt(int dirfd, const char *path)
 {
@@ -109,7 +115,7 @@ ssize_t write(int fd, const void *data, size_t count)
 int fsync(int fd)
 {
     static const auto next = real<int (*)(int)>("fsync");
-    return isFaultedFd("fsync", fd) ? fail() : next(fd);
+    return isFaultedFd("fsync", fd) || isFaultedFolderSync(fd) ? fail() : next(fd);
 }
 
 int fdatasync(int fd)

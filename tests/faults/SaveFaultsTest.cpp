@@ -559,6 +559,28 @@ TEST(SaveFaultShim, PassesASaveItDoesNotFault)
     EXPECT_EQ(contentsOf(file), versionBytes(1, BigName));
 }
 
+TEST(SaveFaultShim, AFolderThatCannotBeSyncedIsReported)
+{
+    // The new file is in place, but not known to be on the disk: the box says so.
+    Folder folder;
+    const fs::path file = folder.path() / "game.sav";
+    std::ofstream(file, std::ios::binary) << versionBytes(0, 16);
+    int code = 0;
+    const std::string said = saveUnderFault(
+        file, SmallName,
+        {"FAULT_FOLDER=" + folder.path().string(), "FAULT_CALL=folder-fsync", "FAULT_ERRNO=5"},
+        code);
+    EXPECT_EQ(code, 0) << said;
+    EXPECT_NE(said.find("could not be saved to \"" + file.string() +
+                        "\": its folder could not "
+                        "be synced (" +
+                        std::strerror(EIO) + ")"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(contentsOf(file), versionBytes(1, SmallName));
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"game.sav"});
+}
+
 /// The child's side: a window and its host as the game has them, then one of the writes.
 int runChild(int argc, char *argv[])
 {

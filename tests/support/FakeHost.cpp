@@ -66,9 +66,8 @@ void FakeHost::yieldToEvents()
         record("board enabled");
         return;
     case Window::None:
-        ADD_FAILURE() << "a wait with nothing that could end it";
-        isEnabled = true;
-        return;
+        // Nothing here could end the wait, so it would go on for ever: the test ends now.
+        throw EndlessWait();
     }
 }
 

@@ -7,12 +7,20 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 class FakeHost : public core::Host
 {
 public:
+    /// Thrown by a wait that nothing in the fake could end (no window is open): the test
+    /// fails at once with this reason instead of waiting, and logging, without end.
+    struct EndlessWait : std::logic_error
+    {
+        EndlessWait() : std::logic_error("a wait with nothing that could end it") {}
+    };
+
     // Log entries: "cue 3", "box Ravolo Pro: text", "board disabled", "board enabled",
     // "players window", "file window Save game as?", "score lines 2", "score board shown",
     // "score board hidden", "frame", "write name", "open name", "reseed".
