@@ -138,8 +138,10 @@ void Board::takeKeysBack()
     // Moving from one menu to the next closes one popup while another opens.
     if (QApplication::activePopupWidget() != nullptr)
         return;
-    // The menu bar keeps the keys after Escape until the focus leaves it.
-    menuBar()->setActiveAction(nullptr);
+    // The menu bar keeps the keys after Escape until the focus leaves it, and leaving lets it
+    // go back to rest. Clearing its active action instead would leave it in the state of an
+    // open menu: the next menu would then open as the pointer passes over it, and the click
+    // meant to open it would close it again.
     if (isActiveWindow())
         setFocus(Qt::OtherFocusReason);
 }
