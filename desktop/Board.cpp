@@ -8,6 +8,7 @@
 #include "desktop/Scores.h"
 #include "desktop/TableView.h"
 #include "desktop/Twips.h"
+#include "desktop/Windowing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +44,7 @@ Board::Board()
     setFocusPolicy(Qt::StrongFocus);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipsPoint(3180, 3060));
+    keepFixedSize(*this);
 }
 
 Board::~Board() = default;

@@ -10,6 +10,7 @@
 #include "desktop/TableView.h"
 #include "desktop/Translations.h"
 #include "desktop/Twips.h"
+#include "desktop/Windowing.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -130,6 +131,7 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
         made->setObjectName(QStringLiteral("messageBox"));
         made->setTextFormat(Qt::PlainText);
         made->setWindowModality(Qt::ApplicationModal);
+        keepFixedSize(*made);
     }
     QMessageBox &box = *made;
     box.setWindowTitle(title);
@@ -158,6 +160,7 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
                                             available);
     // Without a window manager nobody hands the keys back when the box closes.
     const QPointer<QWidget> previous = QApplication::activeWindow();
+    tieToMainWindow(box, m_board);
     const int answer = box.exec();
     QWidget *back = previous ? previous.data() : &m_board;
     if (back->isVisible())
@@ -226,6 +229,7 @@ void QtHost::setScoreBoardVisible(bool visible)
 {
     Scores *scores = m_board.scores();
     if (visible) {
+        tieToMainWindow(*scores, m_board);
         scores->show();
         scores->raise();
     } else {
