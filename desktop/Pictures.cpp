@@ -46,10 +46,23 @@ QCursor dragCursor()
     const QImage image(QStringLiteral(":/drag.png"));
     QPixmap pixmap = QPixmap::fromImage(
         image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    pixmap.setDevicePixelRatio(factor);
-    // X11 cursors of Qt 6.4 take the hot spot in the pixmap's own pixels, not logical ones.
-    const int spotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? factor : 1;
-    cursor = QCursor(pixmap, image.width() / 2 * spotScale, image.height() / 2 * spotScale);
+    // A Wayland compositor scales the pointer down by the pixmap's ratio, its buffer scale, and
+    // knows nothing of Qt's own factor (QT_SCALE_FACTOR): the ratio it gets is its output's.
+    int ratioShown = factor;
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        bool isSet = false;
+        const double qtFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isSet);
+        if (isSet && qtFactor > 0)
+            ratioShown = std::max(1, static_cast<int>(std::lround(ratio / qtFactor)));
+    }
+    pixmap.setDevicePixelRatio(ratioShown);
+    // X11 cursors of Qt 6.4 take the hot spot in the pixmap's own pixels, Wayland ones in the
+    // pointer's scaled pixels, the others in logical ones.
+    const double spotScale =
+        platform == QLatin1String("xcb") ? factor : static_cast<double>(factor) / ratioShown;
+    cursor = QCursor(pixmap, static_cast<int>(std::lround(image.width() / 2 * spotScale)),
+                     static_cast<int>(std::lround(image.height() / 2 * spotScale)));
     madeFor = factor;
     return cursor;
 }
