@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -31,7 +32,7 @@ namespace {
 
 /// On Wayland a compositor that has maximized a window takes only a buffer of the maximized
 /// size: committing the fixed size instead is a protocol error that ends the program. So the
-/// window may grow for as long as it is maximized, and is restored at once.
+/// window may grow for as long as it is maximized, and asks at once to be restored.
 class FixedSizeKeeper : public QObject
 {
 public:
@@ -40,6 +41,10 @@ public:
     {
         connect(&window, &QWindow::windowStateChanged, this, &FixedSizeKeeper::stateRequested);
         window.installEventFilter(this);
+        // A compositor heeds the request to restore only once it has shown the maximized
+        // window, which it does not tell: the request is repeated until it answers.
+        m_retry.setInterval(100);
+        connect(&m_retry, &QTimer::timeout, this, &FixedSizeKeeper::askToRestore);
     }
 
 protected:
@@ -48,20 +53,25 @@ protected:
         // The compositor's answer: the state it has configured.
         if (watched == &m_window && event->type() == QEvent::WindowStateChange &&
             event->spontaneous()) {
-            if (isGrown(m_window.windowStates()))
-                m_window.setWindowStates(m_window.windowStates() &
-                                         ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-            else if (m_window.maximumSize() != m_widget.maximumSize())
-                m_window.setMaximumSize(m_widget.maximumSize());
+            if (isGrown(m_window.windowStates())) {
+                m_tries = 0;
+                askToRestore();
+                m_retry.start();
+            } else {
+                m_retry.stop();
+                if (m_window.maximumSize() != m_widget.maximumSize())
+                    m_window.setMaximumSize(m_widget.maximumSize());
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    static bool isGrown(Qt::WindowStates states)
-    {
-        return (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-    }
+    static constexpr Qt::WindowStates Grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+    /// Requests to restore before giving up: five seconds' worth.
+    static constexpr int MaxTries = 50;
+
+    static bool isGrown(Qt::WindowStates states) { return (states & Grown) != 0; }
 
     /// Emitted as the request leaves, before the compositor answers.
     void stateRequested(Qt::WindowState state)
@@ -70,8 +80,20 @@ private:
             m_window.setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     }
 
+    void askToRestore()
+    {
+        if (++m_tries > MaxTries) {
+            m_retry.stop();
+            return;
+        }
+        // Sent again each time: the platform repeats what differs from the configured state.
+        m_window.setWindowStates(m_window.windowStates() & ~Grown);
+    }
+
     QWidget &m_widget;
     QWindow &m_window;
+    QTimer m_retry;
+    int m_tries = 0;
 };
 
 } // namespace
