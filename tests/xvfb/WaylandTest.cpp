@@ -160,6 +160,7 @@ private:
     void answerNextBox(bool byKey, std::function<QString(QMessageBox &, QPoint)> whileOpen = {})
     {
         m_answered = false;
+        m_boxFailure.clear();
         auto *poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [this, poll, byKey, whileOpen] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -180,7 +181,10 @@ private:
             }
             if (whileOpen)
                 m_boxFailure = whileOpen(*box, *at);
-            if (byKey) {
+            if (!m_boxFailure.isEmpty()) {
+                // Where the box is not on top, a click on its button would miss it.
+                box->button(QMessageBox::Ok)->click();
+            } else if (byKey) {
                 keys({QStringLiteral("Return")});
             } else {
                 QAbstractButton *ok = box->button(QMessageBox::Ok);
