@@ -1,4 +1,5 @@
-// How the game's windows meet the desktop: transient windows and fixed sizes.
+// How the game's windows meet the desktop: transient windows, fixed sizes, and opening the
+// window system at all.
 #include "desktop/Windowing.h"
 
 #include "desktop/Translations.h"
