@@ -1,5 +1,4 @@
-// How the game's windows meet the desktop: transient windows, fixed sizes, and opening the
-// window system at all.
+// The windows on the desktop: tied to the table, kept at their size, and the display opened.
 #include "desktop/Windowing.h"
 
 #include "desktop/Translations.h"
