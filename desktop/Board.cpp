@@ -10,6 +10,7 @@
 #include "desktop/Scores.h"
 #include "desktop/TableView.h"
 #include "desktop/Twips.h"
+#include "desktop/Windowing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +46,7 @@ Board::Board()
     setFocusPolicy(Qt::StrongFocus);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipsPoint(3180, 3060));
+    keepFixedSize(*this);
 }
 
 Board::~Board() = default;
@@ -150,8 +152,10 @@ void Board::takeKeysBack()
     // Moving from one menu to the next closes one popup while another opens.
     if (QApplication::activePopupWidget() != nullptr)
         return;
-    // The menu bar keeps the keys after Escape until the focus leaves it.
-    menuBar()->setActiveAction(nullptr);
+    // The menu bar keeps the keys after Escape until the focus leaves it, and leaving lets it
+    // go back to rest. Clearing its active action instead would leave it in the state of an
+    // open menu: the next menu would then open as the pointer passes over it, and the click
+    // meant to open it would close it again.
     if (isActiveWindow())
         setFocus(Qt::OtherFocusReason);
 }

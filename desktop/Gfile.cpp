@@ -5,6 +5,7 @@
 #include "desktop/FileNames.h"
 #include "desktop/FlatStyle.h"
 #include "desktop/Twips.h"
+#include "desktop/Windowing.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -108,6 +109,7 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
     setWindowIcon(noIcon());
     setGeometry(twipsRect(2670, 1830, 6300, 5595));
     setFixedSize(size());
+    keepFixedSize(*this);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgrColor(0x00C0C0C0));
@@ -204,6 +206,7 @@ void Gfile::prepare(const QString &title)
         load();
     fillDrives();
     refreshFiles();
+    tieToMainWindow(*this, *m_mainWindow);
     show();
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 
 #include "desktop/FlatStyle.h"
 #include "desktop/Twips.h"
+#include "desktop/Windowing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,6 +49,7 @@ Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindo
     setWindowIcon(noIcon());
     setGeometry(twipsRect(2940, 2400, 6375, 3630));
     setFixedSize(size());
+    keepFixedSize(*this);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgrColor(0x00C0C0C0));
@@ -114,6 +116,7 @@ Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindo
 void Gplayer::open()
 {
     m_cancelled = false;
+    tieToMainWindow(*this, *m_mainWindow);
     show();
     raise();
     activateWindow();

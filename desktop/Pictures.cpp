@@ -267,11 +267,23 @@ QCursor dragCursor()
     static QCursor cursor;
     if (ratio == madeFor)
         return cursor;
-    const QPixmap pixmap = dragPointer(ratio);
+    QPixmap pixmap = dragPointer(ratio);
+    const qreal drawnAt = pixmap.devicePixelRatio();
     const QSize logical(32, 32);
-    // X11 cursors of Qt 6.4 take the hot spot in the pixmap's own pixels, not logical ones.
-    const qreal spotScale =
-        QGuiApplication::platformName() == QLatin1String("xcb") ? pixmap.devicePixelRatio() : 1;
+    // A Wayland compositor scales the pointer down by the pixmap's ratio, its buffer scale, and
+    // knows nothing of Qt's own factor (QT_SCALE_FACTOR): the ratio it gets is its output's.
+    qreal ratioShown = drawnAt;
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        bool isSet = false;
+        const double qtFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isSet);
+        if (isSet && qtFactor > 0)
+            ratioShown = std::max(1L, std::lround(ratio / qtFactor));
+    }
+    pixmap.setDevicePixelRatio(ratioShown);
+    // X11 cursors of Qt 6.4 take the hot spot in the pixmap's own pixels, Wayland ones in the
+    // pointer's scaled pixels, the others in logical ones.
+    const qreal spotScale = platform == QLatin1String("xcb") ? drawnAt : drawnAt / ratioShown;
     cursor = QCursor(pixmap, static_cast<int>(std::lround(logical.width() / 2 * spotScale)),
                      static_cast<int>(std::lround(logical.height() / 2 * spotScale)));
     madeFor = ratio;

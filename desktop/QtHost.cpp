@@ -10,6 +10,7 @@
 #include "desktop/TableView.h"
 #include "desktop/Translations.h"
 #include "desktop/Twips.h"
+#include "desktop/Windowing.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -174,6 +175,7 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
         made->setTextFormat(Qt::PlainText);
         made->setWindowModality(Qt::ApplicationModal);
         evenLayout(*made);
+        keepFixedSize(*made);
     }
     QMessageBox &box = *made;
     box.setWindowTitle(title);
@@ -202,6 +204,7 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
                                             available);
     // Without a window manager nobody hands the keys back when the box closes.
     const QPointer<QWidget> previous = QApplication::activeWindow();
+    tieToMainWindow(box, m_board);
     const int answer = box.exec();
     // Each activation of the box connects its window's focus signal to the application anew,
     // and its closing does not always undo that: one more receiver for every box shown.
@@ -274,6 +277,7 @@ void QtHost::setScoreBoardVisible(bool visible)
 {
     Scores *scores = m_board.scores();
     if (visible) {
+        tieToMainWindow(*scores, m_board);
         scores->show();
         scores->raise();
     } else {

@@ -4,6 +4,7 @@
 #include "core/ScoreLines.h"
 #include "desktop/FlatStyle.h"
 #include "desktop/Twips.h"
+#include "desktop/Windowing.h"
 
 #include <QApplication>
 #include <QFont>
@@ -208,6 +209,7 @@ Scores::Scores(QWidget *parent) : QWidget(parent)
     setWindowIcon(noIcon());
     setGeometry(twipsRect(285, 1665, 4395, 2175));
     setFixedSize(size());
+    keepFixedSize(*this);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgrColor(0x00000000));

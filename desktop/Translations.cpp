@@ -52,3 +52,21 @@ QString messageText(const core::Message &message)
     // Filled in after the lookup, so a name or a reason is never taken for a placeholder.
     return fromGameText(core::fillIn(toGameText(pattern), message.values));
 }
+
+QString translateEarly(const char *context, const char *source)
+{
+    for (const QString &name : QLocale::system().uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
+            break;
+        QTranslator game;
+        if (!game.load(language, QStringLiteral("ravolo"), QStringLiteral("_"),
+                       translationsFolder()))
+            continue;
+        const QString text = game.translate(context, source);
+        if (!text.isEmpty())
+            return text;
+        break;
+    }
+    return QString::fromUtf8(source);
+}

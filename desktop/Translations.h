@@ -19,3 +19,7 @@ bool installTranslation(const QLocale &locale, const QString &folder);
 
 /// The message in the installed language, its values filled in.
 QString messageText(const core::Message &message);
+
+/// `source` in the player's language, looked up before any translation is installed: for
+/// the few words said while the application object is still being made.
+QString translateEarly(const char *context, const char *source);

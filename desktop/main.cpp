@@ -4,11 +4,13 @@
 #include "desktop/Sound.h"
 #include "desktop/Translations.h"
 #include "desktop/Twips.h"
+#include "desktop/Windowing.h"
 
 #include <QApplication>
 #include <QLocale>
 
 #include <iostream>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -19,7 +21,7 @@ int main(int argc, char *argv[])
         return answerCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
     }
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = openWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ravolo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ravolopro.RavoloPro"));
     installFontSubstitutions();

@@ -379,4 +379,11 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <translation>%1 %</translation>
     </message>
 </context>
+<context>
+    <name>Windowing</name>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
+        <translation>ravolo: Das Fenster des Spiels lässt sich nicht öffnen: Weder ein X-Display noch ein Wayland-Compositor ist erreichbar (siehe DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM)</translation>
+    </message>
+</context>
 </TS>

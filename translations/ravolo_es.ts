@@ -379,4 +379,11 @@ Sin opciones, se abre la ventana del juego.
         <translation>%1 %</translation>
     </message>
 </context>
+<context>
+    <name>Windowing</name>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
+        <translation>ravolo: no se puede abrir la ventana del juego: no se encuentra ni una pantalla X ni un compositor Wayland (mira DISPLAY, WAYLAND_DISPLAY y QT_QPA_PLATFORM)</translation>
+    </message>
+</context>
 </TS>

@@ -321,7 +321,7 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     </message>
     <message>
         <source>The sound server does not answer: not waiting for it</source>
-        <translation>Le serveur de son ne répond pas : le jeu ne l’attend pas</translation>
+        <translation>Le serveur de son ne répond pas&#xa0;: le jeu ne l’attend pas</translation>
     </message>
 </context>
 <context>
@@ -377,6 +377,13 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     <message>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>Windowing</name>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
+        <translation>ravolo : impossible d’ouvrir la fenêtre du jeu : ni un affichage X ni un compositeur Wayland n’est joignable (voir DISPLAY, WAYLAND_DISPLAY et QT_QPA_PLATFORM)</translation>
     </message>
 </context>
 </TS>

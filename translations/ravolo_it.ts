@@ -379,4 +379,11 @@ Senza opzioni si apre la finestra del gioco.
         <translation>%1%</translation>
     </message>
 </context>
+<context>
+    <name>Windowing</name>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
+        <translation>ravolo: impossibile aprire la finestra del gioco: non si raggiunge né un display X né un compositor Wayland (vedi DISPLAY, WAYLAND_DISPLAY e QT_QPA_PLATFORM)</translation>
+    </message>
+</context>
 </TS>

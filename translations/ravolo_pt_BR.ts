@@ -379,4 +379,11 @@ Sem opção, a janela do jogo se abre.
         <translation>%1%</translation>
     </message>
 </context>
+<context>
+    <name>Windowing</name>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
+        <translation>ravolo: não foi possível abrir a janela do jogo: nem um display X nem um compositor Wayland está acessível (veja DISPLAY, WAYLAND_DISPLAY e QT_QPA_PLATFORM)</translation>
+    </message>
+</context>
 </TS>

@@ -438,7 +438,9 @@ private slots:
         m_board->menuItem(QStringLiteral("GameScoreOn"))->trigger();
         Scores *scores = m_board->scores();
         scores->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(scores));
+        // Not qWaitForWindowActive: a window transient for the active one counts as active
+        // before its own activation has come.
+        QTRY_COMPARE(QApplication::activeWindow(), scores);
         QTest::keyClick(scores->windowHandle(), Qt::Key_Escape);
         QVERIFY(!scores->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), m_board.get());

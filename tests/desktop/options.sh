@@ -73,7 +73,7 @@ got=$?
 check "--version to a full disk fails" "$got" 1 "" ""
 
 # With no argument the game goes on to open its window, which needs a display.
-run "no argument starts the game" 134 "" ".*could not connect to display.*"
+run "no argument starts the game" 1 "" "ravolo: cannot open the game's window: .*|"
 
 [ "$failed" -eq 0 ] && echo "the options are answered without a display"
 exit "$failed"

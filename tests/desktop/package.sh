@@ -148,6 +148,9 @@ files)
             fail "Depends has no $package (>= version): $depends"
     done
     printf '%s\n' "$depends" | grep -q "multimedia" && fail "Depends names Qt Multimedia: $depends"
+    # Qt's Wayland platform is recommended, as the package database reads the control file.
+    dpkg -I "$deb" | grep -q '^ Recommends:\(.*[ ,]\)\? *qt6-wayland\( *(.*)\)\?\(,.*\)\?$' ||
+        fail "Recommends has no qt6-wayland: $(dpkg -I "$deb" | grep '^ Recommends:')"
     for package in qt6-qpa-plugins fonts-liberation fonts-comic-neue; do
         printf '%s\n' "$depends" | grep -q "^$package\\( (.*)\\)\\?\$" ||
             fail "Depends has no $package: $depends"
