@@ -2,6 +2,7 @@
 #include "desktop/TableAccessible.h"
 
 #include "desktop/TableView.h"
+#include "desktop/TableWords.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,18 +61,7 @@ public:
         const core::State &state = m_table->state();
         switch (t) {
         case QAccessible::Name:
-            switch (m_element.kind) {
-            case ElementKind::Flap:
-                return QCoreApplication::translate("TableAccessible", "Flap %1")
-                    .arg(m_element.index);
-            case ElementKind::Die:
-                return QCoreApplication::translate("TableAccessible", "Die %1")
-                    .arg(m_element.index);
-            case ElementKind::Tally:
-                return QCoreApplication::translate("TableAccessible", "Commit");
-            default:
-                return QCoreApplication::translate("TableAccessible", "Concede");
-            }
+            return TableWords::name(m_element);
         case QAccessible::Value:
             switch (m_element.kind) {
             case ElementKind::Die: {
@@ -88,29 +78,9 @@ public:
                 return {};
             }
         case QAccessible::Description:
-            if (m_element.kind == ElementKind::Conceed)
-                return QCoreApplication::translate("TableAccessible", "%1%")
-                    .arg(text(QAccessible::Value));
-            if (m_element.kind != ElementKind::Flap)
-                return text(QAccessible::Value);
-            if (state.Flap[m_element.index].isLocked())
-                return QCoreApplication::translate("TableAccessible", "locked");
-            return state.Flap[m_element.index].isUp()
-                       ? QCoreApplication::translate("TableAccessible", "up")
-                       : QCoreApplication::translate("TableAccessible", "down");
+            return TableWords::description(state, m_element);
         case QAccessible::Help:
-            switch (m_element.kind) {
-            case ElementKind::Flap:
-                return QCoreApplication::translate("TableAccessible", "Flips the flap up or down");
-            case ElementKind::Die:
-                return QCoreApplication::translate("TableAccessible", "Rolls the dice");
-            case ElementKind::Tally:
-                return QCoreApplication::translate(
-                    "TableAccessible", "Locks the flaps that are up when they add up to the roll");
-            default:
-                return QCoreApplication::translate(
-                    "TableAccessible", "Ends the turn with the flaps still down as the score");
-            }
+            return TableWords::help(m_element);
         default:
             return {};
         }
@@ -153,9 +123,9 @@ public:
         result.disabled = !isEnabled;
         result.invisible = result.invisible || !m_table->isVisible();
         result.focusable = true;
-        const auto focus = m_table->focusElement();
-        result.focused = focus && focus->kind == m_element.kind &&
-                         focus->index == m_element.index && m_table->window()->isActiveWindow();
+        const Element focus = m_table->readerFocus();
+        result.focused = focus.kind == m_element.kind && focus.index == m_element.index &&
+                         m_table->window()->isActiveWindow();
         return result;
     }
 
@@ -252,6 +222,8 @@ TableAccessible::TableAccessible(TableView *table)
         QObject::connect(table, &TableView::stateChanged, table, [this] { announceChanges(); });
     m_focusMoved =
         QObject::connect(table, &TableView::focusMoved, table, [this] { announceFocus(); });
+    m_repeatAsked =
+        QObject::connect(table, &TableView::repeatAsked, table, [this] { repeatFocus(); });
     table->installEventFilter(m_repaints.get());
 }
 
@@ -259,6 +231,7 @@ TableAccessible::~TableAccessible()
 {
     QObject::disconnect(m_stateChanged);
     QObject::disconnect(m_focusMoved);
+    QObject::disconnect(m_repeatAsked);
     for (QAccessible::Id id : m_childIds)
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
@@ -323,11 +296,27 @@ TableAccessible::Shown TableAccessible::shown(int index) const
             element->text(QAccessible::Description), element->rect()};
 }
 
+int TableAccessible::readerFocusIndex() const
+{
+    const Element focus = table()->readerFocus();
+    const auto &order = TableView::focusOrder();
+    for (int i = 0; i < ElementCount; ++i) {
+        const Element &element = order[static_cast<std::size_t>(i)];
+        if (element.kind == focus.kind && element.index == focus.index)
+            return i;
+    }
+    return 0;
+}
+
 void TableAccessible::announceChanges()
 {
     // Without a listener the last announced state stays, to be caught up with once one comes.
     if (!QAccessible::isActive())
         return;
+    // A screen reader speaks a new description of the element it last heard get the focus
+    // alone. When the focus is about to move, the move tells the news instead.
+    const int focus = readerFocusIndex();
+    const bool isFocusTold = focus == m_toldFocus;
     for (int i = 0; i < ElementCount; ++i) {
         const Shown now = shown(i);
         Shown &before = m_shown[static_cast<std::size_t>(i)];
@@ -355,7 +344,7 @@ void TableAccessible::announceChanges()
             QAccessibleValueChangeEvent event(element, value ? value->currentValue() : QVariant());
             QAccessible::updateAccessibility(&event);
         }
-        if (now.description != before.description) {
+        if (now.description != before.description && i == focus && isFocusTold) {
             QAccessibleEvent event(element, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&event);
         }
@@ -369,16 +358,27 @@ void TableAccessible::announceChanges()
 
 void TableAccessible::announceFocus()
 {
-    const auto focus = table()->focusElement();
-    if (!focus || !QAccessible::isActive())
+    if (!QAccessible::isActive())
         return;
-    const auto &order = TableView::focusOrder();
-    for (int i = 0; i < ElementCount; ++i) {
-        const Element &element = order[static_cast<std::size_t>(i)];
-        if (element.kind == focus->kind && element.index == focus->index) {
-            QAccessibleEvent event(child(i), QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
-            return;
-        }
+    const int focus = readerFocusIndex();
+    // The element is heard whole as it gets the focus.
+    m_shown[static_cast<std::size_t>(focus)] = shown(focus);
+    m_toldFocus = focus;
+    QAccessibleEvent event(child(focus), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TableAccessible::repeatFocus()
+{
+    if (!QAccessible::isActive())
+        return;
+    const int focus = readerFocusIndex();
+    if (focus != m_toldFocus) {
+        announceFocus();
+        return;
     }
+    // A screen reader speaks the description of the focused element again when told that
+    // it changed.
+    QAccessibleEvent event(child(focus), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }

@@ -182,6 +182,18 @@ bool TableView::isAvailable(const Element &element) const
     return isLabel(element.kind) && isLabelEnabled(element);
 }
 
+bool TableView::isFocusable(const Element &element) const
+{
+    if (element.kind != ElementKind::Die)
+        return isAvailable(element);
+    return isEnabled() && m_state.Die[element.index].visible;
+}
+
+Element TableView::readerFocus() const
+{
+    return m_focus.value_or(focusOrder().front());
+}
+
 void TableView::moveFocus(bool forward)
 {
     const std::vector<Element> &order = focusOrder();
@@ -195,7 +207,7 @@ void TableView::moveFocus(bool forward)
     for (int step = 1; step <= count; ++step) {
         const int i = ((at + (forward ? step : -step)) % count + count) % count;
         const Element &candidate = order[static_cast<std::size_t>(i)];
-        if (isAvailable(candidate)) {
+        if (isFocusable(candidate)) {
             setFocusElement(candidate);
             return;
         }
@@ -212,14 +224,39 @@ void TableView::activate()
         click(focusOrder().front());
 }
 
+void TableView::pressKey(const Element &element)
+{
+    if (!isAvailable(element))
+        return;
+    // The focus moves without a word: the move is told after the click, with its outcome.
+    const bool isMove = !m_focus || !isSame(*m_focus, element);
+    m_focus = element;
+    click(element);
+    if (isMove && m_focus && isSame(*m_focus, element)) {
+        update();
+        emit focusMoved();
+    }
+}
+
+void TableView::repeatState()
+{
+    if (!isEnabled())
+        return;
+    if (readerFocus().kind != ElementKind::Die && isFocusable(focusOrder().front())) {
+        setFocusElement(focusOrder().front());
+        return;
+    }
+    emit repeatAsked();
+}
+
 void TableView::keepFocusAvailable()
 {
     // While a die is being dragged the dice are hidden only for the moment.
-    if (!m_focus || !isEnabled() || m_state.isDragging || isAvailable(*m_focus))
+    if (!m_focus || !isEnabled() || m_state.isDragging || isFocusable(*m_focus))
         return;
     const std::vector<Element> &order = focusOrder();
     const auto it = std::find_if(order.begin(), order.end(),
-                                 [this](const Element &e) { return isAvailable(e); });
+                                 [this](const Element &e) { return isFocusable(e); });
     if (it != order.end())
         setFocusElement(*it);
 }
@@ -274,7 +311,7 @@ void TableView::paintEvent(QPaintEvent *)
 
 void TableView::paintFocus(QPainter &painter) const
 {
-    if (!m_focus || !isAvailable(*m_focus))
+    if (!m_focus || !isFocusable(*m_focus))
         return;
     // Inside a flap's border, two pixels round a die, on the edge of a rail number's target.
     QRect place = targetRect(*m_focus);

@@ -41,13 +41,25 @@ public:
     static const std::vector<Element> &focusOrder();
     /// Whether the element takes a click now: enabled (a die also visible), the window too.
     bool isAvailable(const Element &element) const;
+    /// Whether the focus may rest on the element: an available label, or a die in view,
+    /// which tells the roll after it has rolled.
+    bool isFocusable(const Element &element) const;
     /// The element with the keyboard focus; nothing until Tab first moves it, or after a
     /// press of the mouse.
     std::optional<Element> focusElement() const { return m_focus; }
-    /// Moves the focus to the next (or previous) available element, wrapping round.
+    /// The element a screen reader is told has the focus: the focused one, else die 1,
+    /// which Space acts on then.
+    Element readerFocus() const;
+    /// Moves the focus to the next (or previous) focusable element, wrapping round.
     void moveFocus(bool forward);
     /// Space or Return: acts on the focused element, or rolls when none has the focus.
     void activate();
+    /// A key that names an element (a digit, "#", "%"): the focus goes to it, and it acts
+    /// as a click on it does.
+    void pressKey(const Element &element);
+    /// Has the table told again where the focus is and what the table holds: the focus goes
+    /// to die 1, the readout of the table, unless it is on a die.
+    void repeatState();
 
     const QFont &windowFont() const { return m_windowFont; }
     const core::State &state() const { return m_state; }
@@ -64,6 +76,8 @@ signals:
     void stateChanged();
     /// The keyboard focus moved to another element.
     void focusMoved();
+    /// The player asked to hear the focused element again.
+    void repeatAsked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -336,5 +336,53 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>sum %1 of %2</source>
+        <translation>Summe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Locked %1, %2%.</source>
+        <translation>Gesperrt %1, %2 %.</translation>
+    </message>
+    <message>
+        <source>%1 and %2, total %3.</source>
+        <translation>%1 und %2, zusammen %3.</translation>
+    </message>
+    <message>
+        <source>Up %1, %2.</source>
+        <translation>Oben %1, %2.</translation>
+    </message>
+    <message>
+        <source>Roll again.</source>
+        <translation>Noch einmal würfeln.</translation>
+    </message>
+    <message>
+        <source>%1, roll again.</source>
+        <translation>%1, noch einmal würfeln.</translation>
+    </message>
+    <message>
+        <source>Space rolls the dice.</source>
+        <translation>Die Leertaste würfelt.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Rolled %1, no match.</source>
+        <translation>%1 gewürfelt, nichts passt.</translation>
+    </message>
+    <message>
+        <source>Rolled %1, flipped %2.</source>
+        <translation>%1 gewürfelt, %2 hochgeklappt.</translation>
+    </message>
 </context>
 </TS>
