@@ -36,6 +36,13 @@ Board::Board()
     m_scores = std::make_unique<Scores>();
     // The players and file windows hand the keys back themselves when they close.
     m_scores->installEventFilter(this);
+    // Closed by the player, the board takes its check mark with it.
+    connect(m_scores.get(), &Scores::closed, this, [this] {
+        if (m_state.GameScoreOn)
+            run(&core::Game::GameScoreOn);
+    });
+    connect(m_table, &TableView::stateChanged, m_scores.get(),
+            [this] { m_scores->setNext(m_state.current()); });
 
     buildMenus();
     // Every key goes to the window's own handler: no widget inside takes the focus, the

@@ -313,10 +313,12 @@ void TableAccessible::announceChanges()
     // Without a listener the last announced state stays, to be caught up with once one comes.
     if (!QAccessible::isActive())
         return;
-    // A screen reader speaks a new description of the element it last heard get the focus
-    // alone. When the focus is about to move, the move tells the news instead.
+    // A screen reader speaks of the focused element alone, and only as it gets the focus:
+    // what changed on it is told as the focus on it anew. When the focus is about to move
+    // to another element, the move tells the news instead.
     const int focus = readerFocusIndex();
     const bool isFocusTold = focus == m_toldFocus;
+    const QString told = m_shown[static_cast<std::size_t>(focus)].description;
     for (int i = 0; i < ElementCount; ++i) {
         const Shown now = shown(i);
         Shown &before = m_shown[static_cast<std::size_t>(i)];
@@ -344,7 +346,7 @@ void TableAccessible::announceChanges()
             QAccessibleValueChangeEvent event(element, value ? value->currentValue() : QVariant());
             QAccessible::updateAccessibility(&event);
         }
-        if (now.description != before.description && i == focus && isFocusTold) {
+        if (now.description != before.description) {
             QAccessibleEvent event(element, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&event);
         }
@@ -354,6 +356,9 @@ void TableAccessible::announceChanges()
         }
         before = now;
     }
+    if (isFocusTold && told != m_shown[static_cast<std::size_t>(focus)].description &&
+        !m_shown[static_cast<std::size_t>(focus)].description.isEmpty())
+        tellFocusAnew();
 }
 
 void TableAccessible::announceFocus()
@@ -372,13 +377,20 @@ void TableAccessible::repeatFocus()
 {
     if (!QAccessible::isActive())
         return;
-    const int focus = readerFocusIndex();
-    if (focus != m_toldFocus) {
+    if (readerFocusIndex() != m_toldFocus)
         announceFocus();
-        return;
-    }
-    // A screen reader speaks the description of the focused element again when told that
-    // it changed.
-    QAccessibleEvent event(child(focus), QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    else
+        tellFocusAnew();
+}
+
+void TableAccessible::tellFocusAnew()
+{
+    // A screen reader speaks an element whole only when the focus comes to it from another
+    // object, and a change of its name or description reaches it without the new text: the
+    // element is given a new object, which takes the focus.
+    QAccessible::Id &id = m_childIds[static_cast<std::size_t>(readerFocusIndex())];
+    const QAccessible::Id old = std::exchange(id, 0);
+    announceFocus();
+    if (old != 0)
+        QAccessible::deleteAccessibleInterface(old);
 }

@@ -55,6 +55,7 @@ private:
     void announceFocus();
     /// Has the focused element heard again.
     void repeatFocus();
+    void tellFocusAnew();
 
     mutable std::array<QAccessible::Id, ElementCount> m_childIds{};
     std::array<Shown, ElementCount> m_shown;

@@ -36,10 +36,11 @@ std::vector<int> flapsWhere(const core::State &state, bool locked)
     return flaps;
 }
 
-/// The dice are rolled until the flaps are committed or the turn is over.
+/// The dice are rolled until the flaps are committed or the board is reset: they take no
+/// press meanwhile.
 bool isRolled(const core::State &state)
 {
-    return state.Tally.enabled;
+    return !state.Die[1].enabled;
 }
 
 QString sumAgainstRoll(const core::State &state)

@@ -170,6 +170,26 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>The folder %1 cannot be opened.</source>
         <translation>Der Ordner %1 lässt sich nicht öffnen.</translation>
     </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Folders in %1</source>
+        <translation>Ordner in %1</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>Dateien in %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -196,6 +216,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>vs PC</source>
         <translation>gg. PC</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s name</source>
+        <translation>Name des Computers</translation>
     </message>
 </context>
 <context>
@@ -263,6 +287,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>its folder could not be synced (%1)</source>
         <translation>ihr Ordner konnte nicht auf die Platte geschrieben werden (%1)</translation>
     </message>
+    <message>
+        <source>Starts a new game</source>
+        <translation>Beginnt ein neues Spiel</translation>
+    </message>
 </context>
 <context>
     <name>Scores</name>
@@ -273,6 +301,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>Score board</source>
         <translation>Punktetafel</translation>
+    </message>
+    <message>
+        <source>%1, next to play</source>
+        <translation>%1, ist als Nächstes dran</translation>
     </message>
 </context>
 <context>
