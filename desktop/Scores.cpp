@@ -299,7 +299,9 @@ void Scores::describeLines()
             figures << (i + 1 < headings.size() ? headings[i + 1] + QLatin1Char(' ') + figure
                                                 : figure);
         }
-        QString text = pieces.name + QStringLiteral(": ") + figures.join(QStringLiteral(", "));
+        QString text = figures.isEmpty() ? pieces.name
+                                         : pieces.name + QStringLiteral(": ") +
+                                               figures.join(QStringLiteral(", "));
         if (row + 1 == m_next)
             text = tr("%1, next to play").arg(text);
         item->setData(Qt::AccessibleTextRole, text);

@@ -314,11 +314,15 @@ void TableAccessible::announceChanges()
     if (!QAccessible::isActive())
         return;
     // A screen reader speaks of the focused element alone, and only as it gets the focus:
-    // what changed on it is told as the focus on it anew. When the focus is about to move
-    // to another element, the move tells the news instead.
+    // news on it is told as the focus on it anew. When the focus is about to move to another
+    // element, the move tells the news instead.
     const int focus = readerFocusIndex();
-    const bool isFocusTold = focus == m_toldFocus;
-    const QString told = m_shown[static_cast<std::size_t>(focus)].description;
+    const QString description = child(focus)->text(QAccessible::Description);
+    const bool isNews = focus == m_toldFocus && !description.isEmpty() &&
+                        description != m_shown[static_cast<std::size_t>(focus)].description;
+    // The new object comes first, so that the events below are about it.
+    if (isNews)
+        renewChild(focus);
     for (int i = 0; i < ElementCount; ++i) {
         const Shown now = shown(i);
         Shown &before = m_shown[static_cast<std::size_t>(i)];
@@ -356,9 +360,8 @@ void TableAccessible::announceChanges()
         }
         before = now;
     }
-    if (isFocusTold && told != m_shown[static_cast<std::size_t>(focus)].description &&
-        !m_shown[static_cast<std::size_t>(focus)].description.isEmpty())
-        tellFocusAnew();
+    if (isNews)
+        announceFocus();
 }
 
 void TableAccessible::announceFocus()
@@ -366,8 +369,8 @@ void TableAccessible::announceFocus()
     if (!QAccessible::isActive())
         return;
     const int focus = readerFocusIndex();
-    // The element is heard whole as it gets the focus.
-    m_shown[static_cast<std::size_t>(focus)] = shown(focus);
+    // The element is heard whole as it gets the focus; its changes of state are still sent.
+    m_shown[static_cast<std::size_t>(focus)].description = shown(focus).description;
     m_toldFocus = focus;
     QAccessibleEvent event(child(focus), QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
@@ -377,20 +380,18 @@ void TableAccessible::repeatFocus()
 {
     if (!QAccessible::isActive())
         return;
-    if (readerFocusIndex() != m_toldFocus)
-        announceFocus();
-    else
-        tellFocusAnew();
+    const int focus = readerFocusIndex();
+    if (focus == m_toldFocus)
+        renewChild(focus);
+    announceFocus();
 }
 
-void TableAccessible::tellFocusAnew()
+void TableAccessible::renewChild(int index)
 {
     // A screen reader speaks an element whole only when the focus comes to it from another
     // object, and a change of its name or description reaches it without the new text: the
-    // element is given a new object, which takes the focus.
-    QAccessible::Id &id = m_childIds[static_cast<std::size_t>(readerFocusIndex())];
-    const QAccessible::Id old = std::exchange(id, 0);
-    announceFocus();
-    if (old != 0)
-        QAccessible::deleteAccessibleInterface(old);
+    // element gets a new object, to take the focus from the old one.
+    QAccessible::Id &id = m_childIds[static_cast<std::size_t>(index)];
+    if (id != 0)
+        QAccessible::deleteAccessibleInterface(std::exchange(id, 0));
 }

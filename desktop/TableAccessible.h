@@ -55,7 +55,8 @@ private:
     void announceFocus();
     /// Has the focused element heard again.
     void repeatFocus();
-    void tellFocusAnew();
+    /// Gives the child a new object in place of the one it had.
+    void renewChild(int index);
 
     mutable std::array<QAccessible::Id, ElementCount> m_childIds{};
     std::array<Shown, ElementCount> m_shown;

@@ -304,9 +304,15 @@ void TableView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Cloth);
-    for (const Element &element : tableLayout())
+    // The ring round a die lies under the dice, so that it never hides a pip of the other.
+    const bool isDieFocused = m_focus && m_focus->kind == ElementKind::Die;
+    for (const Element &element : tableLayout()) {
+        if (isDieFocused && element.kind == ElementKind::Die && element.index == 1)
+            paintFocus(painter);
         paintElement(painter, element);
-    paintFocus(painter);
+    }
+    if (!isDieFocused)
+        paintFocus(painter);
 }
 
 void TableView::paintFocus(QPainter &painter) const

@@ -9,9 +9,10 @@
 
 namespace {
 
+/// A counter as a number: one never set reads 0.
 QString number(const core::Cell &cell)
 {
-    return QString::fromStdString(cell.text());
+    return QString::fromStdString(core::numberText(cell.value()));
 }
 
 /// "4", "4 and 5", "1, 4 and 5".
