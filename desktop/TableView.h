@@ -1,5 +1,5 @@
-// The painted table: draws the state's elements back to front and turns presses, drags,
-// releases, clicks and the keyboard focus into the game's commands.
+// The painted table: where its elements lie (TablePainter draws them), and the presses, drags,
+// releases, clicks and keyboard focus that it turns into the game's commands.
 #pragma once
 
 #include "core/Game.h"
@@ -62,6 +62,7 @@ public:
     void repeatState();
 
     const QFont &windowFont() const { return m_windowFont; }
+    const QFont &numberFont() const { return m_numberFont; }
     const core::State &state() const { return m_state; }
 
     /// What a click in the middle of `element` does: a die rolls, an enabled flap or rail
@@ -87,11 +88,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void paintElement(QPainter &painter, const Element &element) const;
-    void paintRail(QPainter &painter, const QRect &place) const;
     QRect railNumberRect(double left, const std::string &caption) const;
-    void paintLabelText(QPainter &painter, const QRect &rect, const QString &text,
-                        const QColor &colour, int flags, bool isEnabled) const;
     /// The pointer is over the window's own surface: inside the client area, not on a label.
     bool isOverSurface(QPoint pos) const;
     void pressAt(QPoint pos);
@@ -105,7 +102,6 @@ private:
     /// does, in reading order; while the window is disabled the focus stays.
     void keepFocusAvailable();
     void setFocusElement(std::optional<Element> element);
-    void paintFocus(QPainter &painter) const;
 
     core::State &m_state;
     core::Game &m_game;
