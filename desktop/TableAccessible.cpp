@@ -350,7 +350,9 @@ void TableAccessible::announceChanges()
             QAccessibleValueChangeEvent event(element, value ? value->currentValue() : QVariant());
             QAccessible::updateAccessibility(&event);
         }
-        if (now.description != before.description) {
+        // Not for the element a screen reader has as focused: the bridge sends the object,
+        // not the text, and Orca fails on it speaking the change. Its focus tells it instead.
+        if (now.description != before.description && i != m_toldFocus) {
             QAccessibleEvent event(element, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&event);
         }
