@@ -392,17 +392,22 @@ void Game::AllStat()
 void Game::PcPlay()
 {
     m_isComputerTurn = true;
+    m_computerRolls.clear();
     m_host.setBoardEnabled(false);
     for (;;) {
         DieTumble();
         DieTotal();
         AllStat();
+        m_computerRolls.push_back({static_cast<int>(m_state.Die1Value.value()),
+                                   static_cast<int>(m_state.Die2Value.value()),
+                                   {}});
         std::array<bool, 10> locked{};
         for (int n = 1; n <= 9; ++n)
             locked[static_cast<std::size_t>(n)] = m_state.Flap[n].isLocked();
         const auto chosen = chooseCombination(static_cast<int>(m_state.DiceTotal.value()), locked);
         if (!chosen)
             break;
+        m_computerRolls.back().flaps = *chosen;
         for (int flap : *chosen)
             Flap(flap);
         // The flips bring Up to the dice total exactly, so this never waits in practice.

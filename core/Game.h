@@ -6,6 +6,8 @@
 #include "core/Host.h"
 #include "core/State.h"
 
+#include <vector>
+
 namespace core {
 
 /// The drop zone of a dragged die, in twips of the client area, bounds included.
@@ -22,6 +24,15 @@ bool isFileName(const std::string &name);
 /// The file that a choice names: a bare name lies in the folder the file window showed; a
 /// name with a folder in it is taken as typed. No extension is added.
 std::string chosenPath(const FileChoice &choice);
+
+/// One roll of a computer turn: the faces and the flaps chosen for their total, none when
+/// nothing matched and the turn ended there.
+struct ComputerRoll
+{
+    int die1 = 0;
+    int die2 = 0;
+    std::vector<int> flaps;
+};
 
 class Game
 {
@@ -66,6 +77,8 @@ public:
 
     /// A computer turn is under way.
     bool isComputerTurn() const { return m_isComputerTurn; }
+    /// The rolls of the computer turn under way, or of the last one, in their order.
+    const std::vector<ComputerRoll> &computerRolls() const { return m_computerRolls; }
 
 private:
     /// The modal wait: until a secondary window enables the main window again.
@@ -83,6 +96,7 @@ private:
     Host &m_host;
     bool m_isComputerTurn = false;
     bool m_isComputerTurnDue = false;
+    std::vector<ComputerRoll> m_computerRolls;
 };
 
 } // namespace core

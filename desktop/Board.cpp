@@ -39,6 +39,13 @@ Board::Board()
     m_scores = std::make_unique<Scores>();
     // The players and file windows hand the keys back themselves when they close.
     m_scores->installEventFilter(this);
+    // Closed by the player, the board takes its check mark with it.
+    connect(m_scores.get(), &Scores::closed, this, [this] {
+        if (m_state.GameScoreOn)
+            run(&core::Game::GameScoreOn);
+    });
+    connect(m_table, &TableView::stateChanged, m_scores.get(),
+            [this] { m_scores->setNext(m_state.current()); });
 
     buildMenus();
     // Every key goes to the window's own handler: no widget inside takes the focus, the
@@ -220,21 +227,22 @@ void Board::keyPressEvent(QKeyEvent *event)
         return;
     const int key = event->key();
     if (key >= Qt::Key_1 && key <= Qt::Key_9)
-        m_table->click({ElementKind::Flap, key - Qt::Key_0, 0, 0, 0, 0});
+        m_table->pressKey({ElementKind::Flap, key - Qt::Key_0, 0, 0, 0, 0});
     else if (key == Qt::Key_Space || key == Qt::Key_Return)
         m_table->activate();
     else if (key == Qt::Key_Enter || text == QLatin1String("#"))
-        m_table->click({ElementKind::Tally, 0, 0, 0, 0, 0});
+        m_table->pressKey({ElementKind::Tally, 0, 0, 0, 0, 0});
     else if (text == QLatin1String("%"))
-        m_table->click({ElementKind::Conceed, 0, 0, 0, 0, 0});
+        m_table->pressKey({ElementKind::Conceed, 0, 0, 0, 0, 0});
+    else if (text == QLatin1String("="))
+        m_table->repeatState();
 }
 
 void Board::focusInEvent(QFocusEvent *event)
 {
     QMainWindow::focusInEvent(event);
     // A screen reader hears the window get the focus; then it hears where on the table it is.
-    if (m_table->focusElement())
-        QTimer::singleShot(0, m_table, [table = m_table] { emit table->focusMoved(); });
+    QTimer::singleShot(0, m_table, [table = m_table] { emit table->focusMoved(); });
 }
 
 void Board::closeEvent(QCloseEvent *event)

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -26,6 +28,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -158,6 +161,15 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
     makeFlat(m_Command1);
     makeFlat(m_Command2);
 
+    // A screen reader names a drop-down box by its label, not by its accessible name: the
+    // two boxes get labels that are never shown.
+    for (const auto &[box, name] : {std::pair{m_Drive1, tr("Drives")}, {m_Combo1, tr("Pattern")}}) {
+        auto *label = new QLabel(name, this);
+        label->setBuddy(box);
+        label->hide();
+    }
+    m_Text1->setAccessibleName(tr("File name"));
+
     QWidget::setTabOrder(m_File1, m_Dir1);
     QWidget::setTabOrder(m_Dir1, m_Drive1);
     QWidget::setTabOrder(m_Drive1, m_Text1);
@@ -195,6 +207,7 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
     });
     connect(m_File1, &QListWidget::itemSelectionChanged, this, &Gfile::takeSelectedFile);
     connect(m_Command1, &QPushButton::clicked, this, [this] { finish(QStringLiteral("OK")); });
+    connect(m_Text1, &QLineEdit::returnPressed, this, [this] { finish(QStringLiteral("OK")); });
     connect(m_Command2, &QPushButton::clicked, this, [this] { finish(QStringLiteral("Cancel")); });
 }
 
@@ -280,6 +293,15 @@ void Gfile::closeEvent(QCloseEvent *event)
     if (isVisible())
         finish(QStringLiteral("Cancel"));
     event->accept();
+}
+
+void Gfile::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        finish(QStringLiteral("Cancel"));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Gfile::load()
@@ -382,6 +404,7 @@ void Gfile::showFolderList()
     for (const FolderEntry &entry : folderEntries(m_folderPath, true))
         add(closedIcon, entry.shown, joinedPath(m_folderPath, entry.name), level + 1);
     m_Dir1->setCurrentItem(current);
+    m_Dir1->setAccessibleName(tr("Folders in %1").arg(QDir::toNativeSeparators(m_folder)));
 }
 
 void Gfile::folderChanged()
@@ -417,6 +440,7 @@ void Gfile::refreshFiles()
         auto *item = new QListWidgetItem(entry.shown, m_File1);
         item->setData(PathRole, entry.name);
     }
+    m_File1->setAccessibleName(tr("Files in %1").arg(QDir::toNativeSeparators(m_fileFolder)));
 }
 
 void Gfile::takeSelectedFile()

@@ -8,13 +8,15 @@
 
 class QCloseEvent;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 /// A top-level window without a parent, so it stays usable while the main window is disabled.
-/// OK and Cancel hide it, set its tag and enable the main window again; it is never destroyed
-/// between uses, so drive, folder, pattern and name box are kept for the next save or load.
+/// OK (or Return in the name box) and Cancel (or Escape) hide it, set its tag and enable the main
+/// window again; it is never destroyed between uses, so drive, folder, pattern and name box are
+/// kept for the next save or load.
 class Gfile : public QWidget
 {
     Q_OBJECT
@@ -46,6 +48,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void load();

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -81,6 +82,10 @@ Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindo
         m_Pname[i]->setMaxLength(std::numeric_limits<int>::max());
         makeFlat(m_Pname[i]);
     }
+    // A screen reader names each box by the label beside it; the fourth has none.
+    for (int i = 0; i < 3; ++i)
+        m_Label1[i]->setBuddy(m_Pname[i + 1]);
+    m_Pname[4]->setAccessibleName(tr("Computer's name"));
     m_Pname[1]->setText(QStringLiteral("Rookie"));
     m_Pname[4]->setText(QStringLiteral("Dibo"));
     m_Pname[4]->setEnabled(false);
@@ -142,6 +147,15 @@ void Gplayer::closeEvent(QCloseEvent *event)
     if (isVisible())
         finish(true);
     event->accept();
+}
+
+void Gplayer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        finish(true);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Gplayer::clearNames()

@@ -9,12 +9,13 @@
 
 class QCheckBox;
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 /// A top-level window without a parent, so it stays usable while the main window is disabled.
-/// OK, Cancel and the close box hide it and enable the main window again; it is never
+/// OK, Cancel, Escape and the close box hide it and enable the main window again; it is never
 /// destroyed between uses, so the names are kept for the next new game.
 class Gplayer : public QWidget
 {
@@ -30,6 +31,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void clearNames();

@@ -8,6 +8,7 @@
 #include "desktop/Scores.h"
 #include "desktop/Sound.h"
 #include "desktop/TableView.h"
+#include "desktop/TableWords.h"
 #include "desktop/Translations.h"
 #include "desktop/Twips.h"
 #include "desktop/Windowing.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 QtHost::QtHost(Board &board) : m_board(board) {}
 
@@ -159,6 +161,16 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
     // A carriage return is a line break in a message box.
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // What a screen reader adds to the focused button, where the box alone leaves out what
+    // the player needs: what the computer rolled and flipped, what Cancel does.
+    QString told;
+    if (message.id == core::MessageId::NoMatch && m_board.game().isComputerTurn())
+        told =
+            TableWords::computerTurn(m_board.state().currentName(), m_board.game().computerRolls());
+    m_tellsButton = told;
+    m_tellsCancel = message.id == core::MessageId::Concedes
+                        ? QCoreApplication::translate("QtHost", "Starts a new game")
+                        : QString();
     return showBox(shown, buttons, fromGameText(title));
 }
 
@@ -180,6 +192,9 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
     QMessageBox &box = *made;
     box.setWindowTitle(title);
     box.setDefaultButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setAccessibleDescription(std::exchange(m_tellsButton, {}));
+    if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
+        cancel->setAccessibleDescription(std::exchange(m_tellsCancel, {}));
 
     // The box lays its text out at most half the screen wide (500 pixels at most) and grows
     // downwards without a limit: long names are shortened so that it stays on the screen.

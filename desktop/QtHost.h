@@ -4,6 +4,8 @@
 #include "core/Host.h"
 #include "core/Random.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -50,6 +52,9 @@ private:
     Board &m_board;
     std::unique_ptr<QMessageBox> m_okBox;
     std::unique_ptr<QMessageBox> m_okCancelBox;
+    /// What the next box's OK and Cancel buttons tell a screen reader besides their names.
+    QString m_tellsButton;
+    QString m_tellsCancel;
     core::Random m_random;
     int m_tumblePause = 50;
     std::function<double()> m_randomSource;

@@ -7,6 +7,7 @@
 #include "desktop/Windowing.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -272,7 +273,41 @@ void Scores::setLines(const std::vector<std::string> &lines)
     m_delegate->setTable(figureHeadings(), texts, m_List1->font());
     m_List1->clear();
     m_List1->addItems(texts);
+    describeLines();
     m_List1->viewport()->update();
+}
+
+void Scores::setNext(int player)
+{
+    if (player == m_next)
+        return;
+    m_next = player;
+    describeLines();
+}
+
+void Scores::describeLines()
+{
+    const QStringList headings = m_Label1->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int row = 0; row < m_List1->count(); ++row) {
+        QListWidgetItem *item = m_List1->item(row);
+        const LinePieces pieces = piecesOf(item->text());
+        QStringList figures;
+        for (qsizetype i = 0; i < pieces.figures.size(); ++i) {
+            const QString figure = pieces.figures[i].chopped(
+                pieces.figures[i].endsWith(QStringLiteral(" - ")) ? 3 : 0);
+            // An empty figure is not read.
+            if (figure.trimmed().isEmpty())
+                continue;
+            figures << (i + 1 < headings.size() ? headings[i + 1] + QLatin1Char(' ') + figure
+                                                : figure);
+        }
+        QString text = figures.isEmpty() ? pieces.name
+                                         : pieces.name + QStringLiteral(": ") +
+                                               figures.join(QStringLiteral(", "));
+        if (row + 1 == m_next)
+            text = tr("%1, next to play").arg(text);
+        item->setData(Qt::AccessibleTextRole, text);
+    }
 }
 
 QList<qreal> Scores::figureHeadings() const
@@ -299,6 +334,12 @@ QStringList Scores::lines() const
     for (int row = 0; row < m_List1->count(); ++row)
         result.append(m_List1->item(row)->text());
     return result;
+}
+
+void Scores::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 void Scores::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 #include "desktop/TableAccessible.h"
 
 #include "desktop/TableView.h"
+#include "desktop/TableWords.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,18 +61,7 @@ public:
         const core::State &state = m_table->state();
         switch (t) {
         case QAccessible::Name:
-            switch (m_element.kind) {
-            case ElementKind::Flap:
-                return QCoreApplication::translate("TableAccessible", "Flap %1")
-                    .arg(m_element.index);
-            case ElementKind::Die:
-                return QCoreApplication::translate("TableAccessible", "Die %1")
-                    .arg(m_element.index);
-            case ElementKind::Tally:
-                return QCoreApplication::translate("TableAccessible", "Commit");
-            default:
-                return QCoreApplication::translate("TableAccessible", "Concede");
-            }
+            return TableWords::name(m_element);
         case QAccessible::Value:
             switch (m_element.kind) {
             case ElementKind::Die: {
@@ -88,29 +78,9 @@ public:
                 return {};
             }
         case QAccessible::Description:
-            if (m_element.kind == ElementKind::Conceed)
-                return QCoreApplication::translate("TableAccessible", "%1%")
-                    .arg(text(QAccessible::Value));
-            if (m_element.kind != ElementKind::Flap)
-                return text(QAccessible::Value);
-            if (state.Flap[m_element.index].isLocked())
-                return QCoreApplication::translate("TableAccessible", "locked");
-            return state.Flap[m_element.index].isUp()
-                       ? QCoreApplication::translate("TableAccessible", "up")
-                       : QCoreApplication::translate("TableAccessible", "down");
+            return TableWords::description(state, m_element);
         case QAccessible::Help:
-            switch (m_element.kind) {
-            case ElementKind::Flap:
-                return QCoreApplication::translate("TableAccessible", "Flips the flap up or down");
-            case ElementKind::Die:
-                return QCoreApplication::translate("TableAccessible", "Rolls the dice");
-            case ElementKind::Tally:
-                return QCoreApplication::translate(
-                    "TableAccessible", "Locks the flaps that are up when they add up to the roll");
-            default:
-                return QCoreApplication::translate(
-                    "TableAccessible", "Ends the turn with the flaps still down as the score");
-            }
+            return TableWords::help(m_element);
         default:
             return {};
         }
@@ -153,9 +123,9 @@ public:
         result.disabled = !isEnabled;
         result.invisible = result.invisible || !m_table->isVisible();
         result.focusable = true;
-        const auto focus = m_table->focusElement();
-        result.focused = focus && focus->kind == m_element.kind &&
-                         focus->index == m_element.index && m_table->window()->isActiveWindow();
+        const Element focus = m_table->readerFocus();
+        result.focused = focus.kind == m_element.kind && focus.index == m_element.index &&
+                         m_table->window()->isActiveWindow();
         return result;
     }
 
@@ -252,6 +222,8 @@ TableAccessible::TableAccessible(TableView *table)
         QObject::connect(table, &TableView::stateChanged, table, [this] { announceChanges(); });
     m_focusMoved =
         QObject::connect(table, &TableView::focusMoved, table, [this] { announceFocus(); });
+    m_repeatAsked =
+        QObject::connect(table, &TableView::repeatAsked, table, [this] { repeatFocus(); });
     table->installEventFilter(m_repaints.get());
 }
 
@@ -259,6 +231,7 @@ TableAccessible::~TableAccessible()
 {
     QObject::disconnect(m_stateChanged);
     QObject::disconnect(m_focusMoved);
+    QObject::disconnect(m_repeatAsked);
     for (QAccessible::Id id : m_childIds)
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
@@ -323,11 +296,33 @@ TableAccessible::Shown TableAccessible::shown(int index) const
             element->text(QAccessible::Description), element->rect()};
 }
 
+int TableAccessible::readerFocusIndex() const
+{
+    const Element focus = table()->readerFocus();
+    const auto &order = TableView::focusOrder();
+    for (int i = 0; i < ElementCount; ++i) {
+        const Element &element = order[static_cast<std::size_t>(i)];
+        if (element.kind == focus.kind && element.index == focus.index)
+            return i;
+    }
+    return 0;
+}
+
 void TableAccessible::announceChanges()
 {
     // Without a listener the last announced state stays, to be caught up with once one comes.
     if (!QAccessible::isActive())
         return;
+    // A screen reader speaks of the focused element alone, and only as it gets the focus:
+    // news on it is told as the focus on it anew. When the focus is about to move to another
+    // element, the move tells the news instead.
+    const int focus = readerFocusIndex();
+    const QString description = child(focus)->text(QAccessible::Description);
+    const bool isNews = focus == m_toldFocus && !description.isEmpty() &&
+                        description != m_shown[static_cast<std::size_t>(focus)].description;
+    // The new object comes first, so that the events below are about it.
+    if (isNews)
+        renewChild(focus);
     for (int i = 0; i < ElementCount; ++i) {
         const Shown now = shown(i);
         Shown &before = m_shown[static_cast<std::size_t>(i)];
@@ -355,7 +350,9 @@ void TableAccessible::announceChanges()
             QAccessibleValueChangeEvent event(element, value ? value->currentValue() : QVariant());
             QAccessible::updateAccessibility(&event);
         }
-        if (now.description != before.description) {
+        // Not for the element a screen reader has as focused: the bridge sends the object,
+        // not the text, and Orca fails on it speaking the change. Its focus tells it instead.
+        if (now.description != before.description && i != m_toldFocus) {
             QAccessibleEvent event(element, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&event);
         }
@@ -365,20 +362,38 @@ void TableAccessible::announceChanges()
         }
         before = now;
     }
+    if (isNews)
+        announceFocus();
 }
 
 void TableAccessible::announceFocus()
 {
-    const auto focus = table()->focusElement();
-    if (!focus || !QAccessible::isActive())
+    if (!QAccessible::isActive())
         return;
-    const auto &order = TableView::focusOrder();
-    for (int i = 0; i < ElementCount; ++i) {
-        const Element &element = order[static_cast<std::size_t>(i)];
-        if (element.kind == focus->kind && element.index == focus->index) {
-            QAccessibleEvent event(child(i), QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
-            return;
-        }
-    }
+    const int focus = readerFocusIndex();
+    // The element is heard whole as it gets the focus; its changes of state are still sent.
+    m_shown[static_cast<std::size_t>(focus)].description = shown(focus).description;
+    m_toldFocus = focus;
+    QAccessibleEvent event(child(focus), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TableAccessible::repeatFocus()
+{
+    if (!QAccessible::isActive())
+        return;
+    const int focus = readerFocusIndex();
+    if (focus == m_toldFocus)
+        renewChild(focus);
+    announceFocus();
+}
+
+void TableAccessible::renewChild(int index)
+{
+    // A screen reader speaks an element whole only when the focus comes to it from another
+    // object, and a change of its name or description reaches it without the new text: the
+    // element gets a new object, to take the focus from the old one.
+    QAccessible::Id &id = m_childIds[static_cast<std::size_t>(index)];
+    if (id != 0)
+        QAccessible::deleteAccessibleInterface(std::exchange(id, 0));
 }

@@ -19,8 +19,9 @@ void installTableAccessible();
 /// The table as a pane of thirteen buttons in reading order: "Die 1" and "Die 2", the flaps
 /// "Flap 1" to "Flap 9", "Concede" (the number beside "%") and "Commit" (the number beside
 /// "#"). Each tells its state, its number or face, and presses as a click on it would. After
-/// every command of the table it reports what changed, and where the keyboard focus moves,
-/// so a screen reader follows the game.
+/// every command of the table it reports what changed, and where the keyboard focus moves;
+/// a screen reader speaks only about the focused element, so what is to be heard is told in
+/// the focused element's description or by a move of the focus.
 class TableAccessible : public QAccessibleWidget
 {
 public:
@@ -48,12 +49,21 @@ private:
 
     TableView *table() const;
     Shown shown(int index) const;
+    /// The child that a screen reader is to take as focused.
+    int readerFocusIndex() const;
     void announceChanges();
     void announceFocus();
+    /// Has the focused element heard again.
+    void repeatFocus();
+    /// Gives the child a new object in place of the one it had.
+    void renewChild(int index);
 
     mutable std::array<QAccessible::Id, ElementCount> m_childIds{};
     std::array<Shown, ElementCount> m_shown;
     QMetaObject::Connection m_stateChanged;
     QMetaObject::Connection m_focusMoved;
+    QMetaObject::Connection m_repeatAsked;
+    /// The child whose focus a screen reader was last told of; -1 before any.
+    int m_toldFocus = -1;
     std::unique_ptr<QObject> m_repaints;
 };

@@ -1,9 +1,10 @@
-// The painted table: draws the state's elements back to front and turns presses, drags,
-// releases, clicks and the keyboard focus into the game's commands.
+// The painted table: where its elements lie (TablePainter draws them), and the presses, drags,
+// releases, clicks and keyboard focus that it turns into the game's commands.
 #include "desktop/TableView.h"
 
 #include "desktop/Pictures.h"
 #include "desktop/TableAccessible.h"
+#include "desktop/TablePainter.h"
 #include "desktop/Twips.h"
 
 #include <QEvent>
@@ -12,18 +13,8 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-const QColor Cloth = bgrColor(0x00008000);
-const QColor DarkRed = bgrColor(0x00000040);
-const QColor DarkGreen = bgrColor(0x00004000);
-const QColor Olive = bgrColor(0x00008080);
-const QColor Yellow = bgrColor(0x0000FFFF);
-const QColor DarkYellow = bgrColor(0x0000C0C0);
-const QColor PaleYellow = bgrColor(0x00E0FFFF);
-const QColor WindowText = Qt::black;
 
 bool isLabel(ElementKind kind)
 {
@@ -183,6 +174,18 @@ bool TableView::isAvailable(const Element &element) const
     return isLabel(element.kind) && isLabelEnabled(element);
 }
 
+bool TableView::isFocusable(const Element &element) const
+{
+    if (element.kind != ElementKind::Die)
+        return isAvailable(element);
+    return isEnabled() && m_state.Die[element.index].visible;
+}
+
+Element TableView::readerFocus() const
+{
+    return m_focus.value_or(focusOrder().front());
+}
+
 void TableView::moveFocus(bool forward)
 {
     const std::vector<Element> &order = focusOrder();
@@ -196,7 +199,7 @@ void TableView::moveFocus(bool forward)
     for (int step = 1; step <= count; ++step) {
         const int i = ((at + (forward ? step : -step)) % count + count) % count;
         const Element &candidate = order[static_cast<std::size_t>(i)];
-        if (isAvailable(candidate)) {
+        if (isFocusable(candidate)) {
             setFocusElement(candidate);
             return;
         }
@@ -213,14 +216,39 @@ void TableView::activate()
         click(focusOrder().front());
 }
 
+void TableView::pressKey(const Element &element)
+{
+    if (!isAvailable(element))
+        return;
+    // The focus moves without a word: the move is told after the click, with its outcome.
+    const bool isMove = !m_focus || !isSame(*m_focus, element);
+    m_focus = element;
+    click(element);
+    if (isMove && m_focus && isSame(*m_focus, element)) {
+        update();
+        emit focusMoved();
+    }
+}
+
+void TableView::repeatState()
+{
+    if (!isEnabled())
+        return;
+    if (readerFocus().kind != ElementKind::Die && isFocusable(focusOrder().front())) {
+        setFocusElement(focusOrder().front());
+        return;
+    }
+    emit repeatAsked();
+}
+
 void TableView::keepFocusAvailable()
 {
     // While a die is being dragged the dice are hidden only for the moment.
-    if (!m_focus || !isEnabled() || m_state.isDragging || isAvailable(*m_focus))
+    if (!m_focus || !isEnabled() || m_state.isDragging || isFocusable(*m_focus))
         return;
     const std::vector<Element> &order = focusOrder();
     const auto it = std::find_if(order.begin(), order.end(),
-                                 [this](const Element &e) { return isAvailable(e); });
+                                 [this](const Element &e) { return isFocusable(e); });
     if (it != order.end())
         setFocusElement(*it);
 }
@@ -267,118 +295,7 @@ bool TableView::isLabelEnabled(const Element &element) const
 void TableView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Cloth);
-    for (const Element &element : tableLayout())
-        paintElement(painter, element);
-    paintFocus(painter);
-}
-
-void TableView::paintFocus(QPainter &painter) const
-{
-    if (!m_focus || !isAvailable(*m_focus))
-        return;
-    // Inside a flap's border, two pixels round a die, on the edge of a rail number's target.
-    QRect place = targetRect(*m_focus);
-    if (m_focus->kind == ElementKind::Flap)
-        place = place.adjusted(2, 2, -2, -2);
-    else if (m_focus->kind == ElementKind::Die)
-        place = place.adjusted(-2, -2, 2, 2).intersected(rect());
-    drawFocusRect(painter, place, Qt::white);
-}
-
-void TableView::paintLabelText(QPainter &painter, const QRect &rect, const QString &text,
-                               const QColor &colour, int flags, bool isEnabled) const
-{
-    if (isEnabled) {
-        painter.setPen(colour);
-        painter.drawText(rect, flags, text);
-        return;
-    }
-    // A disabled label's text is engraved: white, with grey over it one pixel up and left.
-    painter.setPen(Qt::white);
-    painter.drawText(rect.translated(1, 1), flags, text);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawText(rect, flags, text);
-}
-
-void TableView::paintRail(QPainter &painter, const QRect &place) const
-{
-    // The two ends stand at the label's edges, so "%" and "#" keep their places beside the
-    // numbers whatever the font's width; the hyphens are spread evenly between them.
-    const QString text = QString::fromLatin1(railText());
-    const QString head = text.left(3);
-    const QString tail = text.right(3);
-    const qsizetype hyphens = text.size() - head.size() - tail.size();
-    painter.setFont(m_windowFont);
-    painter.setPen(DarkYellow);
-    painter.setClipRect(place);
-    const QFontMetricsF metrics(m_windowFont, painter.device());
-    // Each piece starts on a whole device pixel, so that every hyphen is drawn alike where a
-    // display scales by 125 % or 150 %.
-    const QTransform toDevice = painter.deviceTransform();
-    const QTransform toLogical = toDevice.inverted();
-    const auto onPixel = [&](qreal x, qreal y) {
-        const QPointF device = toDevice.map(QPointF(x, y));
-        return toLogical.map(QPointF(std::round(device.x()), std::round(device.y())));
-    };
-    const qreal baseline = place.top() + metrics.ascent();
-    const qreal start = place.left() + metrics.horizontalAdvance(head);
-    const qreal end = place.left() + place.width() - metrics.horizontalAdvance(tail);
-    painter.drawText(onPixel(place.left(), baseline), head);
-    painter.drawText(onPixel(end, baseline), tail);
-    const qreal pitch = (end - start) / static_cast<qreal>(hyphens);
-    const QString hyphen(QLatin1Char('-'));
-    for (qsizetype i = 0; i < hyphens; ++i)
-        painter.drawText(onPixel(start + pitch * static_cast<qreal>(i), baseline), hyphen);
-    painter.setClipping(false);
-}
-
-void TableView::paintElement(QPainter &painter, const Element &element) const
-{
-    const QRect place = elementRect(element);
-    switch (element.kind) {
-    case ElementKind::Block: {
-        const bool isFrame = element.index <= 3;
-        painter.fillRect(place, isFrame ? DarkRed : DarkGreen);
-        if (isFrame)
-            drawOutline(painter, place, WindowText);
-        break;
-    }
-    case ElementKind::Line:
-        painter.fillRect(QRect(place.left(), place.top(), place.width(), 1), Olive);
-        break;
-    case ElementKind::Numb:
-        painter.fillRect(place, DarkGreen);
-        drawOutline(painter, place, WindowText);
-        painter.setFont(m_numberFont);
-        painter.setPen(Yellow);
-        painter.drawText(place.adjusted(1, 1, -1, -1), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::number(element.index));
-        painter.setFont(m_windowFont);
-        break;
-    case ElementKind::Flap:
-        painter.fillRect(place, DarkRed);
-        drawOutline(painter, place, WindowText);
-        break;
-    case ElementKind::Rail:
-        paintRail(painter, place);
-        break;
-    case ElementKind::Tally:
-    case ElementKind::Conceed: {
-        const core::Label &label =
-            element.kind == ElementKind::Tally ? m_state.Tally : m_state.Conceed;
-        painter.setFont(m_windowFont);
-        paintLabelText(painter, place, QString::fromStdString(label.caption), PaleYellow,
-                       Qt::AlignRight | Qt::AlignTop, label.enabled);
-        break;
-    }
-    case ElementKind::Die: {
-        const core::DieState &die = m_state.Die[element.index];
-        if (die.visible)
-            drawDieFace(painter, place.topLeft(), die.picture);
-        break;
-    }
-    }
+    TablePainter(*this).paint(painter);
 }
 
 void TableView::mousePressEvent(QMouseEvent *event)

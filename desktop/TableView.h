@@ -1,5 +1,5 @@
-// The painted table: draws the state's elements back to front and turns presses, drags,
-// releases, clicks and the keyboard focus into the game's commands.
+// The painted table: where its elements lie (TablePainter draws them), and the presses, drags,
+// releases, clicks and keyboard focus that it turns into the game's commands.
 #pragma once
 
 #include "core/Game.h"
@@ -41,15 +41,28 @@ public:
     static const std::vector<Element> &focusOrder();
     /// Whether the element takes a click now: enabled (a die also visible), the window too.
     bool isAvailable(const Element &element) const;
+    /// Whether the focus may rest on the element: an available label, or a die in view,
+    /// which tells the roll after it has rolled.
+    bool isFocusable(const Element &element) const;
     /// The element with the keyboard focus; nothing until Tab first moves it, or after a
     /// press of the mouse.
     std::optional<Element> focusElement() const { return m_focus; }
-    /// Moves the focus to the next (or previous) available element, wrapping round.
+    /// The element a screen reader is told has the focus: the focused one, else die 1,
+    /// which Space acts on then.
+    Element readerFocus() const;
+    /// Moves the focus to the next (or previous) focusable element, wrapping round.
     void moveFocus(bool forward);
     /// Space or Return: acts on the focused element, or rolls when none has the focus.
     void activate();
+    /// A key that names an element (a digit, "#", "%"): the focus goes to it, and it acts
+    /// as a click on it does.
+    void pressKey(const Element &element);
+    /// Has the table told again where the focus is and what the table holds: the focus goes
+    /// to die 1, the readout of the table, unless it is on a die.
+    void repeatState();
 
     const QFont &windowFont() const { return m_windowFont; }
+    const QFont &numberFont() const { return m_numberFont; }
     const core::State &state() const { return m_state; }
 
     /// What a click in the middle of `element` does: a die rolls, an enabled flap or rail
@@ -64,6 +77,8 @@ signals:
     void stateChanged();
     /// The keyboard focus moved to another element.
     void focusMoved();
+    /// The player asked to hear the focused element again.
+    void repeatAsked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,11 +88,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void paintElement(QPainter &painter, const Element &element) const;
-    void paintRail(QPainter &painter, const QRect &place) const;
     QRect railNumberRect(double left, const std::string &caption) const;
-    void paintLabelText(QPainter &painter, const QRect &rect, const QString &text,
-                        const QColor &colour, int flags, bool isEnabled) const;
     /// The pointer is over the window's own surface: inside the client area, not on a label.
     bool isOverSurface(QPoint pos) const;
     void pressAt(QPoint pos);
@@ -91,7 +102,6 @@ private:
     /// does, in reading order; while the window is disabled the focus stays.
     void keepFocusAvailable();
     void setFocusElement(std::optional<Element> element);
-    void paintFocus(QPainter &painter) const;
 
     core::State &m_state;
     core::Game &m_game;

@@ -208,6 +208,26 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>The folder %1 cannot be opened.</source>
         <translation>Der Ordner „%1“ lässt sich nicht öffnen.</translation>
     </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Folders in %1</source>
+        <translation>Ordner in %1</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>Dateien in %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -234,6 +254,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>vs PC</source>
         <translation>als PC</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s name</source>
+        <translation>Name des Computers</translation>
     </message>
 </context>
 <context>
@@ -301,6 +325,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>its folder could not be synced (%1)</source>
         <translation>Ihr Ordner konnte nicht synchronisiert werden (%1)</translation>
     </message>
+    <message>
+        <source>Starts a new game</source>
+        <translation>Beginnt ein neues Spiel</translation>
+    </message>
 </context>
 <context>
     <name>Scores</name>
@@ -311,6 +339,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>Score board</source>
         <translation>Punktetafel</translation>
+    </message>
+    <message>
+        <source>%1, next to play</source>
+        <translation>%1, ist als Nächstes dran</translation>
     </message>
 </context>
 <context>
@@ -377,6 +409,54 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>%1%</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>sum %1 of %2</source>
+        <translation>Summe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Locked %1, %2%.</source>
+        <translation>Gesperrt %1, %2 %.</translation>
+    </message>
+    <message>
+        <source>%1 and %2, total %3.</source>
+        <translation>%1 und %2, zusammen %3.</translation>
+    </message>
+    <message>
+        <source>Up %1, %2.</source>
+        <translation>Oben %1, %2.</translation>
+    </message>
+    <message>
+        <source>Roll again.</source>
+        <translation>Noch einmal würfeln.</translation>
+    </message>
+    <message>
+        <source>%1, roll again.</source>
+        <translation>%1, noch einmal würfeln.</translation>
+    </message>
+    <message>
+        <source>Space rolls the dice.</source>
+        <translation>Die Leertaste würfelt.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Rolled %1, no match.</source>
+        <translation>%1 gewürfelt, nichts passt.</translation>
+    </message>
+    <message>
+        <source>Rolled %1, flipped %2.</source>
+        <translation>%1 gewürfelt, %2 hochgeklappt.</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,26 @@ Sin opciones, se abre la ventana del juego.
         <source>The folder %1 cannot be opened.</source>
         <translation>No se puede abrir la carpeta «%1».</translation>
     </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patrón</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Folders in %1</source>
+        <translation>Carpetas en %1</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>Archivos en %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -234,6 +254,10 @@ Sin opciones, se abre la ventana del juego.
     <message>
         <source>vs PC</source>
         <translation>vs. PC</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s name</source>
+        <translation>Nombre del ordenador</translation>
     </message>
 </context>
 <context>
@@ -301,6 +325,10 @@ Sin opciones, se abre la ventana del juego.
         <source>its folder could not be synced (%1)</source>
         <translation>No se ha podido sincronizar su carpeta (%1)</translation>
     </message>
+    <message>
+        <source>Starts a new game</source>
+        <translation>Empieza una nueva partida</translation>
+    </message>
 </context>
 <context>
     <name>Scores</name>
@@ -311,6 +339,10 @@ Sin opciones, se abre la ventana del juego.
     <message>
         <source>Score board</source>
         <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>%1, next to play</source>
+        <translation>%1, juega a continuación</translation>
     </message>
 </context>
 <context>
@@ -377,6 +409,54 @@ Sin opciones, se abre la ventana del juego.
     <message>
         <source>%1%</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>sum %1 of %2</source>
+        <translation>suma %1 de %2</translation>
+    </message>
+    <message>
+        <source>Locked %1, %2%.</source>
+        <translation>Bloqueadas %1, %2 %.</translation>
+    </message>
+    <message>
+        <source>%1 and %2, total %3.</source>
+        <translation>%1 y %2, total %3.</translation>
+    </message>
+    <message>
+        <source>Up %1, %2.</source>
+        <translation>Levantadas %1, %2.</translation>
+    </message>
+    <message>
+        <source>Roll again.</source>
+        <translation>Vuelve a tirar.</translation>
+    </message>
+    <message>
+        <source>%1, roll again.</source>
+        <translation>%1, vuelve a tirar.</translation>
+    </message>
+    <message>
+        <source>Space rolls the dice.</source>
+        <translation>Espacio tira los dados.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Turno de %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Rolled %1, no match.</source>
+        <translation>Tirada %1, nada encaja.</translation>
+    </message>
+    <message>
+        <source>Rolled %1, flipped %2.</source>
+        <translation>Tirada %1, levantada %2.</translation>
     </message>
 </context>
 <context>

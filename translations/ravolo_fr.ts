@@ -208,6 +208,26 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
         <source>The folder %1 cannot be opened.</source>
         <translation>Impossible d&apos;ouvrir le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Folders in %1</source>
+        <translation>Dossiers dans %1</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>Fichiers dans %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -234,6 +254,10 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     <message>
         <source>vs PC</source>
         <translation>vs PC</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s name</source>
+        <translation>Nom de l’ordinateur</translation>
     </message>
 </context>
 <context>
@@ -301,6 +325,10 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
         <source>its folder could not be synced (%1)</source>
         <translation>Son dossier n&apos;a pas pu être synchronisé (%1)</translation>
     </message>
+    <message>
+        <source>Starts a new game</source>
+        <translation>Commence une nouvelle partie</translation>
+    </message>
 </context>
 <context>
     <name>Scores</name>
@@ -311,6 +339,10 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     <message>
         <source>Score board</source>
         <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <source>%1, next to play</source>
+        <translation>%1, prochain à jouer</translation>
     </message>
 </context>
 <context>
@@ -377,6 +409,54 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     <message>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>sum %1 of %2</source>
+        <translation>somme %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Locked %1, %2%.</source>
+        <translation>Verrouillés %1, %2 %.</translation>
+    </message>
+    <message>
+        <source>%1 and %2, total %3.</source>
+        <translation>%1 et %2, total %3.</translation>
+    </message>
+    <message>
+        <source>Up %1, %2.</source>
+        <translation>Levés %1, %2.</translation>
+    </message>
+    <message>
+        <source>Roll again.</source>
+        <translation>Relance les dés.</translation>
+    </message>
+    <message>
+        <source>%1, roll again.</source>
+        <translation>%1, relance les dés.</translation>
+    </message>
+    <message>
+        <source>Space rolls the dice.</source>
+        <translation>Espace lance les dés.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Au tour de %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Rolled %1, no match.</source>
+        <translation>Lancer %1, aucune combinaison.</translation>
+    </message>
+    <message>
+        <source>Rolled %1, flipped %2.</source>
+        <translation>Lancer %1, levé %2.</translation>
     </message>
 </context>
 <context>

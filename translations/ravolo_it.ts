@@ -208,6 +208,26 @@ Senza opzioni si apre la finestra del gioco.
         <source>The folder %1 cannot be opened.</source>
         <translation>Impossibile aprire la cartella «%1».</translation>
     </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome del file</translation>
+    </message>
+    <message>
+        <source>Folders in %1</source>
+        <translation>Cartelle in %1</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>File in %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -234,6 +254,10 @@ Senza opzioni si apre la finestra del gioco.
     <message>
         <source>vs PC</source>
         <translation>vs PC</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s name</source>
+        <translation>Nome del computer</translation>
     </message>
 </context>
 <context>
@@ -301,6 +325,10 @@ Senza opzioni si apre la finestra del gioco.
         <source>its folder could not be synced (%1)</source>
         <translation>Non è stato possibile sincronizzare la sua cartella (%1)</translation>
     </message>
+    <message>
+        <source>Starts a new game</source>
+        <translation>Inizia una nuova partita</translation>
+    </message>
 </context>
 <context>
     <name>Scores</name>
@@ -311,6 +339,10 @@ Senza opzioni si apre la finestra del gioco.
     <message>
         <source>Score board</source>
         <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>%1, next to play</source>
+        <translation>%1, tocca dopo</translation>
     </message>
 </context>
 <context>
@@ -377,6 +409,54 @@ Senza opzioni si apre la finestra del gioco.
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>sum %1 of %2</source>
+        <translation>somma %1 su %2</translation>
+    </message>
+    <message>
+        <source>Locked %1, %2%.</source>
+        <translation>Bloccate %1, %2%.</translation>
+    </message>
+    <message>
+        <source>%1 and %2, total %3.</source>
+        <translation>%1 e %2, totale %3.</translation>
+    </message>
+    <message>
+        <source>Up %1, %2.</source>
+        <translation>Alzate %1, %2.</translation>
+    </message>
+    <message>
+        <source>Roll again.</source>
+        <translation>Tira di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1, roll again.</source>
+        <translation>%1, tira di nuovo.</translation>
+    </message>
+    <message>
+        <source>Space rolls the dice.</source>
+        <translation>Spazio tira i dadi.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Tocca a %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Rolled %1, no match.</source>
+        <translation>Tiro %1, niente va bene.</translation>
+    </message>
+    <message>
+        <source>Rolled %1, flipped %2.</source>
+        <translation>Tiro %1, alzate %2.</translation>
     </message>
 </context>
 <context>

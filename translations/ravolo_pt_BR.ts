@@ -208,6 +208,26 @@ Sem opção, a janela do jogo se abre.
         <source>The folder %1 cannot be opened.</source>
         <translation>Não foi possível abrir a pasta “%1”.</translation>
     </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Folders in %1</source>
+        <translation>Pastas em %1</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>Arquivos em %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -234,6 +254,10 @@ Sem opção, a janela do jogo se abre.
     <message>
         <source>vs PC</source>
         <translation>vs PC</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s name</source>
+        <translation>Nome do computador</translation>
     </message>
 </context>
 <context>
@@ -301,6 +325,10 @@ Sem opção, a janela do jogo se abre.
         <source>its folder could not be synced (%1)</source>
         <translation>A pasta do arquivo não pôde ser sincronizada (%1)</translation>
     </message>
+    <message>
+        <source>Starts a new game</source>
+        <translation>Começa um novo jogo</translation>
+    </message>
 </context>
 <context>
     <name>Scores</name>
@@ -311,6 +339,10 @@ Sem opção, a janela do jogo se abre.
     <message>
         <source>Score board</source>
         <translation>Placar</translation>
+    </message>
+    <message>
+        <source>%1, next to play</source>
+        <translation>%1, joga a seguir</translation>
     </message>
 </context>
 <context>
@@ -377,6 +409,54 @@ Sem opção, a janela do jogo se abre.
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>sum %1 of %2</source>
+        <translation>soma %1 de %2</translation>
+    </message>
+    <message>
+        <source>Locked %1, %2%.</source>
+        <translation>Travadas %1, %2%.</translation>
+    </message>
+    <message>
+        <source>%1 and %2, total %3.</source>
+        <translation>%1 e %2, total %3.</translation>
+    </message>
+    <message>
+        <source>Up %1, %2.</source>
+        <translation>Levantadas %1, %2.</translation>
+    </message>
+    <message>
+        <source>Roll again.</source>
+        <translation>Jogue de novo.</translation>
+    </message>
+    <message>
+        <source>%1, roll again.</source>
+        <translation>%1, jogue de novo.</translation>
+    </message>
+    <message>
+        <source>Space rolls the dice.</source>
+        <translation>Espaço joga os dados.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Vez de %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Rolled %1, no match.</source>
+        <translation>Jogada %1, nada serve.</translation>
+    </message>
+    <message>
+        <source>Rolled %1, flipped %2.</source>
+        <translation>Jogada %1, levantadas %2.</translation>
     </message>
 </context>
 <context>

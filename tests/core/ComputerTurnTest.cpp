@@ -116,6 +116,16 @@ TEST_F(ComputerTurn, RollsFlipsCommitsAndConcedesWhenNothingFits)
     EXPECT_EQ(state.Players(1, Row::Tot).text(), "31");
     EXPECT_EQ(state.Players(1, Row::Nogs).text(), "0");
     EXPECT_EQ(flapsOf(state), ".........") << "the concession reset the board";
+    // What the turn did stays to be told, though the board is reset.
+    const std::vector<core::ComputerRoll> told = game.computerRolls();
+    ASSERT_EQ(told.size(), 4U);
+    const core::ComputerRoll expected[] = {{4, 5, {9}}, {1, 1, {2}}, {1, 2, {3}}, {1, 1, {}}};
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(told[i].die1, expected[i].die1);
+        EXPECT_EQ(told[i].die2, expected[i].die2);
+        EXPECT_EQ(told[i].flaps, expected[i].flaps);
+    }
 }
 
 TEST_F(ComputerTurn, FlipsTheChosenFlapsInTheirOrder)
@@ -304,6 +314,10 @@ TEST_F(ComputerTurn, TwoComputerPlayersInARowThenAHuman)
                                         "box Ravolo Pro: I can't find a match!",
                                         "box Ravolo Pro: *B, concedes with 5%.", "board enabled"}));
     EXPECT_EQ(host.enabledAtBox, (std::vector<bool>{true, false, false, false, false}));
+    // Each turn tells its own rolls: *B's, not *A's as well.
+    ASSERT_EQ(game.computerRolls().size(), 2U);
+    EXPECT_EQ(game.computerRolls()[0].flaps, (std::vector<int>{2}));
+    EXPECT_TRUE(game.computerRolls()[1].flaps.empty());
     EXPECT_EQ(state.Pass.value(), 3);
     EXPECT_TRUE(host.isEnabled);
 }

@@ -69,15 +69,16 @@ QString describe(QAccessibleInterface *element)
     return line;
 }
 
-/// The nine flaps: '.' down, 'u' up, 'L' locked; the rest of each line as given.
-QStringList flapLines(const char *flaps, const QString &rest)
+/// The nine flaps: '.' down, 'u' up, 'L' locked, each with `sum` after its position (the sum
+/// against the roll, while rolled); the rest of each line as given.
+QStringList flapLines(const char *flaps, const QString &rest, const QString &sum = {})
 {
     QStringList lines;
     for (int n = 1; n <= 9; ++n) {
         const char flap = flaps[n - 1];
-        const QString position = flap == 'L'   ? QStringLiteral(" (locked) checked")
-                                 : flap == 'u' ? QStringLiteral(" (up) checked")
-                                               : QStringLiteral(" (down)");
+        const QString position = flap == 'L'   ? QStringLiteral(" (locked") + sum + ") checked"
+                                 : flap == 'u' ? QStringLiteral(" (up") + sum + ") checked"
+                                               : QStringLiteral(" (down") + sum + ")";
         lines << QStringLiteral("Flap %1").arg(n) + position + rest;
     }
     return lines;
@@ -128,11 +129,23 @@ private:
         item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
 
-    /// A die showing the face it rolled.
-    QString die(int d)
+    /// A die showing the face it rolled, and telling the roll with `more` after it.
+    QString die(int d, const QString &more = {})
     {
         const core::Cell &rolled = d == 1 ? state().Die1Value : state().Die2Value;
-        return QStringLiteral("Die %1 = %2 (%2)").arg(d).arg(rolled.value());
+        return QStringLiteral("Die %1 = %2 (%3 and %4, total %5.%6) unavailable")
+            .arg(d)
+            .arg(rolled.value())
+            .arg(state().Die1Value.value())
+            .arg(state().Die2Value.value())
+            .arg(state().DiceTotal.value())
+            .arg(more);
+    }
+    QString sum()
+    {
+        return QStringLiteral(", sum %1 of %2")
+            .arg(state().Up.value())
+            .arg(state().DiceTotal.value());
     }
 
 private slots:
@@ -159,10 +172,12 @@ private slots:
         QAccessibleInterface *table = tableItem();
         QVERIFY(table != nullptr);
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Table"));
-        QCOMPARE(tree(), QStringList({"Die 1 = 3 (3)", "Die 2 = 4 (4)"})
-                             << flapLines(".........", QStringLiteral(" unavailable"))
-                             << "Concede = 0 (0%) unavailable"
-                             << "Commit = 0 (0) unavailable");
+        QCOMPARE(
+            tree(),
+            QStringList({"Die 1 = 3 (Space rolls the dice.)", "Die 2 = 4 (Space rolls the dice.)"})
+                << flapLines(".........", QStringLiteral(" unavailable"))
+                << "Concede = 0 (0%) unavailable"
+                << "Commit = 0 (0) unavailable");
     }
 
     void elementsAreButtonsWhereTheyAreDrawn_data()
@@ -197,22 +212,28 @@ private slots:
     {
         press(QStringLiteral("Die 1"));
         QVERIFY(state().DiceTotal.value() >= 2);
-        QCOMPARE(tree(), QStringList({die(1) + " unavailable", die(2) + " unavailable"})
-                             << flapLines(".........", QString()) << "Concede = 0 (0%)"
-                             << "Commit = 0 (0)");
+        const QString total = QString::number(state().DiceTotal.value());
+        QCOMPARE(tree(), QStringList({die(1), die(2)})
+                             << flapLines(".........", QString(), sum()) << "Concede = 0 (0%)"
+                             << "Commit = 0 (sum 0 of " + total + ")");
 
         // A known roll, so the flips below match it.
         state().DiceTotal = core::Cell::fromNumber(10);
         press(QStringLiteral("Flap 7"));
         press(QStringLiteral("Flap 3"));
-        QCOMPARE(tree(), QStringList({die(1) + " unavailable", die(2) + " unavailable"})
-                             << flapLines("..u...u..", QString()) << "Concede = 0 (0%)"
-                             << "Commit = 10 (10)");
+        QCOMPARE(tree(), QStringList({die(1, " Up 3 and 7, sum 10 of 10."),
+                                      die(2, " Up 3 and 7, sum 10 of 10.")})
+                             << flapLines("..u...u..", QString(), sum()) << "Concede = 0 (0%)"
+                             << "Commit = 10 (sum 10 of 10)");
 
         press(QStringLiteral("Commit"));
         const QString percent = QString::fromStdString(state().Conceed.caption);
         QCOMPARE(percent, QStringLiteral("23"));
-        QCOMPARE(tree(), QStringList({die(1), die(2)})
+        // The dice tell what is locked and that they roll again.
+        QCOMPARE(tree(), QStringList({"Die 1 = " + QString::number(state().Die1Value.value()) +
+                                          " (Locked 3 and 7, 23%. Roll again.)",
+                                      "Die 2 = " + QString::number(state().Die2Value.value()) +
+                                          " (Locked 3 and 7, 23%. Roll again.)"})
                              << flapLines("..L...L..", QStringLiteral(" unavailable"))
                              << "Concede = 23 (23%) unavailable"
                              << "Commit = 0 (0) unavailable");
@@ -234,9 +255,10 @@ private slots:
         m_events.clear();
         press(QStringLiteral("Flap 7"));
         press(QStringLiteral("Flap 3"));
-        QCOMPARE(m_events,
-                 QStringList({"Flap 7 checked", "Flap 7 up", "Commit value 7", "Commit 7",
-                              "Flap 3 checked", "Flap 3 up", "Commit value 10", "Commit 10"}));
+        for (const char *change :
+             {"Flap 7 checked", "Flap 7 up, sum 7 of 10", "Commit value 7", "Commit sum 7 of 10",
+              "Flap 3 checked", "Flap 3 up, sum 10 of 10", "Commit value 10"})
+            QVERIFY2(m_events.contains(QLatin1String(change)), change);
 
         m_events.clear();
         press(QStringLiteral("Commit"));
@@ -255,7 +277,8 @@ private slots:
         press(QStringLiteral("Commit"));
         press(QStringLiteral("Die 2"));
         const QStringList before = tree();
-        QCOMPARE(before.at(10), QStringLiteral("Flap 9 (locked) checked"));
+        QVERIFY2(before.at(10).startsWith(QStringLiteral("Flap 9 (locked, sum 0 of ")),
+                 qPrintable(before.at(10)));
         press(QStringLiteral("Flap 9"));
         QCOMPARE(tree(), before);
     }

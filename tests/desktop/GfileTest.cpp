@@ -488,6 +488,14 @@ void GfileTest::closing_data()
                                                 << "Command2"
                                                 << "Cancel"
                                                 << "*.SAVgame1";
+    QTest::newRow("Return in the name box acts as OK") << "game1"
+                                                       << "Return"
+                                                       << "OK"
+                                                       << "*.SAVgame1";
+    QTest::newRow("Escape acts as Cancel") << "game1"
+                                           << "Escape"
+                                           << "Cancel"
+                                           << "*.SAVgame1";
     QTest::newRow("close by the window manager acts as Cancel")
         << QString() << QString() << "Cancel"
         << "*.SAV";
@@ -507,6 +515,10 @@ void GfileTest::closing()
     QTest::keyClicks(box, typed);
     if (how.isEmpty())
         QVERIFY(m_window->close());
+    else if (how == QLatin1String("Return"))
+        QTest::keyClick(box, Qt::Key_Return);
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(box, Qt::Key_Escape);
     else
         QTest::mouseClick(control<QPushButton>(qPrintable(how)), Qt::LeftButton);
 

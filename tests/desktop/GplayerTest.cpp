@@ -136,8 +136,9 @@ void GplayerTest::keys_data()
         << "Command2" << int(Qt::Key_Return) << false << true;
     QTest::newRow("Return in a name box: no default button")
         << "Pname1" << int(Qt::Key_Return) << false << false;
-    QTest::newRow("Escape: no cancel button")
-        << "Command1" << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("Escape closes it as Cancel")
+        << "Command1" << int(Qt::Key_Escape) << true << false;
+    QTest::newRow("Escape in a name box too") << "Pname2" << int(Qt::Key_Escape) << true << false;
 }
 
 void GplayerTest::keys()
@@ -157,7 +158,7 @@ void GplayerTest::keys()
     QCOMPARE(m_window->isVisible(), !closes);
     QCOMPARE(m_main->isEnabled(), closes);
     const core::PlayerBoxes boxes = m_window->boxes();
-    QVERIFY(!boxes.isCancelled);
+    QCOMPARE(boxes.isCancelled, key == Qt::Key_Escape);
     QCOMPARE(boxes.Pname[1].empty(), clears);
 }
 

@@ -269,13 +269,14 @@ private slots:
         QCOMPARE(focusWalk(3, true), QStringList({"Die 1", "Die 2", "Die 1"}));
         QCOMPARE(focusWalk(1, false), QStringList({"Die 2"}));
 
-        // Space acts on the focused die; the focus then goes to the first available element.
+        // Space acts on the focused die, which keeps the focus to tell the roll; the rolled
+        // dice stay in the round.
         press(code(Qt::Key_Space));
         QVERIFY(state().Flap[1].enabled);
-        QCOMPARE(nameOf(table()->focusElement()), QStringLiteral("Flap 1"));
-        QCOMPARE(focusWalk(11, true),
-                 QStringList({"Flap 2", "Flap 3", "Flap 4", "Flap 5", "Flap 6", "Flap 7", "Flap 8",
-                              "Flap 9", "%", "#", "Flap 1"}));
+        QCOMPARE(nameOf(table()->focusElement()), QStringLiteral("Die 2"));
+        QCOMPARE(focusWalk(12, true),
+                 QStringList({"Flap 1", "Flap 2", "Flap 3", "Flap 4", "Flap 5", "Flap 6", "Flap 7",
+                              "Flap 8", "Flap 9", "%", "#", "Die 1"}));
         QCOMPARE(focusWalk(2, false), QStringList({"#", "%"}));
     }
 
@@ -283,7 +284,7 @@ private slots:
     {
         press(code(Qt::Key_Return));
         QCOMPARE(nameOf(table()->focusElement()), QStringLiteral("none"));
-        focusWalk(8, true);
+        focusWalk(10, true);
         QCOMPARE(nameOf(table()->focusElement()), QStringLiteral("Flap 8"));
         press(code(Qt::Key_Space));
         QCOMPARE(flaps(), QStringLiteral(".......u."));
@@ -311,6 +312,35 @@ private slots:
         QCOMPARE(nameOf(table()->focusElement()), QStringLiteral("Die 1"));
         press(code(Qt::Key_Space));
         QVERIFY(state().Flap[1].enabled);
+    }
+
+    void keysThatNameAnElementTakeTheFocusToIt()
+    {
+        press(code(Qt::Key_Space));
+        state().DiceTotal = core::Cell::fromNumber(5);
+        const struct
+        {
+            const char *name;
+            Key key;
+            const char *focus;
+            const char *flaps;
+        } rows[] = {
+            {"a digit flips its flap and focuses it", typed('4'), "Flap 4", "...u....."},
+            {"Tab moves on from there", code(Qt::Key_Tab), "Flap 5", "...u....."},
+            {"another digit moves the focus back", typed('4'), "Flap 4", "........."},
+            {"= goes to the dice, which tell the roll", typed('='), "Die 1", "........."},
+            {"= on a die stays", typed('='), "Die 1", "........."},
+            {"# goes to the number it commits", typed('5'), "Flap 5", "....u...."},
+            {"# commits, then the dice take the focus", typed('#'), "Die 1", "....L...."},
+        };
+        for (const auto &row : rows) {
+            press(row.key);
+            QVERIFY2(nameOf(table()->focusElement()) == QLatin1String(row.focus), row.name);
+            QVERIFY2(flaps() == QLatin1String(row.flaps), row.name);
+        }
+        // A digit for a flap that takes no press leaves the focus.
+        press(typed('3'));
+        QCOMPARE(nameOf(table()->focusElement()), QStringLiteral("Die 1"));
     }
 
     void focusIsDrawnForTheKeyboardAlone()

@@ -49,7 +49,8 @@ private slots:
     void cancelAndCloseBoxChangeNothing();
     void windowKeepsItsStateBetweenUses();
     void chalkBoardShowsThenHidesAndRebuildsBothTimes();
-    void scoreBoardCloseBoxKeepsTheCheck();
+    void scoreBoardClosedByThePlayerTakesTheCheck_data();
+    void scoreBoardClosedByThePlayerTakesTheCheck();
     void concessionWhileHiddenRefillsTheList();
     void twoPlayersTakeTurns();
     void cancelOnAConcessionStartsANewGame();
@@ -298,19 +299,29 @@ void NewGameWindowTest::chalkBoardShowsThenHidesAndRebuildsBothTimes()
     QCOMPARE(scoreLines(), QStringList({"Ann\t2 - 50 - 25 - 1 - ", "*Bo\t -  -  -  - "}));
 }
 
-void NewGameWindowTest::scoreBoardCloseBoxKeepsTheCheck()
+void NewGameWindowTest::scoreBoardClosedByThePlayerTakesTheCheck_data()
 {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// The board closed by the player used to leave the item checked, so that choosing it next
+// only unchecked it and nothing opened.
+void NewGameWindowTest::scoreBoardClosedByThePlayerTakesTheCheck()
+{
+    QFETCH(bool, byEscape);
     QAction *item = m_board->menuItem(QStringLiteral("GameScoreOn"));
     item->trigger();
     QVERIFY(m_board->scores()->isVisible());
 
-    m_board->scores()->close();
+    if (byEscape)
+        QTest::keyClick(m_board->scores(), Qt::Key_Escape);
+    else
+        QVERIFY(m_board->scores()->close());
     QVERIFY(!m_board->scores()->isVisible());
-    QVERIFY(item->isChecked());
-
-    item->trigger();
     QVERIFY(!item->isChecked());
-    QVERIFY(!m_board->scores()->isVisible());
+    QVERIFY(!state().GameScoreOn);
 
     state().Players(1, core::Row::Name) = text("Ann");
     state().maxP = number(1);

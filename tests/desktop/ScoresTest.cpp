@@ -19,6 +19,7 @@ private slots:
     void setLinesReplacesInOrder();
     void tabLinesUpFigures();
     void closeOnlyHides();
+    void linesReadWithTheirHeadingsAndWhoIsNext();
 };
 
 namespace {
@@ -125,6 +126,33 @@ void ScoresTest::closeOnlyHides()
     scores->show();
     QVERIFY(scores->isVisible());
     delete scores;
+}
+
+void ScoresTest::linesReadWithTheirHeadingsAndWhoIsNext()
+{
+    Scores scores;
+    const std::vector<std::string> lines{"Ann\t2 - 90 - 45 - 1 - ", "*Hal\t - 7 -  - 0 - ",
+                                         "Bea\t -  -  -  - ", "Cy"};
+    scores.setLines(lines);
+    const auto *list = scores.findChild<QListWidget *>(QStringLiteral("List1"));
+    QVERIFY(list);
+    const auto read = [list] {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->data(Qt::AccessibleTextRole).toString();
+        return texts;
+    };
+    // Empty figures are left out; the first player is next until told otherwise.
+    QCOMPARE(read(), QStringList({"Ann: Rounds 2, Score 90, Average 45, Ravolos 1, next to play",
+                                  "*Hal: Score 7, Ravolos 0", "Bea", "Cy"}));
+    scores.setNext(3);
+    QCOMPARE(read().at(0), QStringLiteral("Ann: Rounds 2, Score 90, Average 45, Ravolos 1"));
+    QCOMPARE(read().at(2), QStringLiteral("Bea, next to play"));
+    // A refill keeps who is next.
+    scores.setLines(lines);
+    QCOMPARE(read().at(2), QStringLiteral("Bea, next to play"));
+    // What is shown stays the line itself.
+    QCOMPARE(scores.lines().at(0), QStringLiteral("Ann\t2 - 90 - 45 - 1 - "));
 }
 
 QTEST_MAIN(ScoresTest)
