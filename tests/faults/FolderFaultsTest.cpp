@@ -2,6 +2,8 @@
 // be written into but not listed. Any file that can be created can be saved onto again.
 #include "desktop/RegularFile.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -25,44 +27,14 @@ namespace {
 
 constexpr uid_t Nobody = 65534;
 
-std::string contentsOf(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> namesIn(const fs::path &folder)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
-/// A fresh folder of its own, removed with everything in it at the end.
-class Folder
+/// A fresh folder of this test's own.
+class Folder : public faults::Folder
 {
 public:
-    Folder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "folder-faults-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error(std::strerror(errno));
-        m_path = pattern;
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        fs::permissions(m_path, fs::perms::owner_all, ignored);
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path &path() const { return m_path; }
-
-private:
-    fs::path m_path;
+    Folder() : faults::Folder("folder-faults") {}
 };
+using faults::contentsOf;
+using faults::namesIn;
 
 bool save(const fs::path &file, const std::string &bytes, std::string &why)
 {

@@ -1,6 +1,7 @@
 // Saving through the Qt host when things go wrong: a full file system, a read-only folder and
 // a writer killed at random points of its writes. The old file is never damaged.
 #include "../desktop/Modal.h"
+#include "TempFolder.h"
 
 #include "core/SaveFile.h"
 #include "desktop/Board.h"
@@ -79,44 +80,14 @@ const std::size_t SmallName = 6;
 const std::size_t KillName = 300 * 1024;
 constexpr int KillVersions = 4;
 
-std::string contentsOf(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> namesIn(const fs::path &folder)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
-/// A fresh folder of its own, removed with everything in it at the end.
-class Folder
+/// A fresh folder of this test's own.
+class Folder : public faults::Folder
 {
 public:
-    Folder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "save-faults-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error(std::strerror(errno));
-        m_path = pattern;
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        fs::permissions(m_path, fs::perms::owner_all, ignored);
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path &path() const { return m_path; }
-
-private:
-    fs::path m_path;
+    Folder() : faults::Folder("save-faults") {}
 };
+using faults::contentsOf;
+using faults::namesIn;
 
 /// A file system mounted on a folder, unmounted at the end.
 class Mounted
