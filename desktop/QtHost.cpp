@@ -23,12 +23,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
+#include <QTextBoundaryFinder>
 #include <QThread>
 #include <QTime>
 #include <QWindow>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -77,11 +80,8 @@ private:
     QRect m_screen;
 };
 
-/// Lays the box out with even margins and room for its message's last line. Without an icon
-/// the box still keeps a gap for it left of the message, which then stands right of centre.
-/// At scales such as 125 % and 150 % the text is drawn a fraction of a pixel taller than the
-/// label, or starts a fraction above its first row of device pixels, which cut a row of pixels
-/// off the last line or the first.
+/// Lays the box out with even margins. Without an icon the box still keeps a gap for it left
+/// of the message, which then stands right of centre.
 void evenLayout(QMessageBox &box)
 {
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
@@ -106,12 +106,47 @@ void evenLayout(QMessageBox &box)
         grid->removeWidget(label);
         grid->addWidget(label, row, 0, rows, column + columns);
     }
-    // A pixel above the text and two below it, which its first and last lines may draw into.
-    QMargins margins = label->contentsMargins();
-    margins.setTop(margins.top() + 1);
-    margins.setBottom(margins.bottom() + 2);
-    label->setContentsMargins(margins);
     label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+/// How far the ink of `text` in `font` reaches past its lines: left of where a line starts,
+/// above the ascent, right of where a line ends and below the descent. An accent on a
+/// capital stands above the ascent, a "J"'s hook left of its start.
+QMarginsF inkOverhang(const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    QMarginsF overhang;
+    QSet<QString> seen;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end >= 0;
+         start = end, end = clusters.toNextBoundary()) {
+        const QString cluster = text.mid(start, end - start);
+        if (cluster.trimmed().isEmpty() || seen.contains(cluster))
+            continue;
+        seen.insert(cluster);
+        const QRectF ink = metrics.tightBoundingRect(cluster);
+        overhang.setLeft(std::max(overhang.left(), -ink.left()));
+        overhang.setTop(std::max(overhang.top(), -ink.top() - metrics.ascent()));
+        overhang.setRight(
+            std::max(overhang.right(), ink.right() - metrics.horizontalAdvance(cluster)));
+        overhang.setBottom(std::max(overhang.bottom(), ink.bottom() - metrics.descent()));
+    }
+    return overhang;
+}
+
+/// Gives the label room for every glyph of `text` that reaches past its lines, and the same
+/// room on the left and the right.
+void roomForInk(QLabel &label, const QString &text)
+{
+    const QMarginsF overhang = inkOverhang(text, label.font());
+    // A pixel between the ink and each edge, which is rounded to device pixels at 125 % and
+    // 150 %, and anti-aliased ink may reach into.
+    const auto room = [](qreal reach) {
+        return std::max(static_cast<int>(std::ceil(reach)) + 1, 0);
+    };
+    const int sides = std::max(room(overhang.left()), room(overhang.right()));
+    label.setContentsMargins(sides, room(overhang.top()), sides, room(overhang.bottom()));
 }
 
 /// Wrapped lines a paragraph may take before it is shortened: more than any help text needs.
@@ -200,7 +235,7 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
     // downwards without a limit: long names are shortened so that it stays on the screen.
     const QScreen *screen = m_board.screen() ? m_board.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
-    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const QFontMetrics metrics(label ? label->font() : box.font());
     const int lineWidth = std::min(available.width() / 2, 500) * 4 / 5;
     // Room for the title bar, the margins and the buttons.
@@ -214,6 +249,12 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
             break;
     }
     box.setText(fitted);
+    // Selectable text is drawn through a text document clipped to the label's contents,
+    // which cuts off whatever reaches past the lines; plain text is clipped only at the
+    // label's edges. The box makes its text selectable again whenever the style changes.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    if (label != nullptr)
+        roomForInk(*label, fitted);
 
     static_cast<CentredBox &>(box).centreOn(m_board.isVisible() ? m_board.frameGeometry() : QRect(),
                                             available);

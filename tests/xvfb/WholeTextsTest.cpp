@@ -380,6 +380,18 @@ private slots:
         report();
     }
 
+    void glyphsPastTheirLines()
+    {
+        // The name starts the first line in every language: the "J" hooks left of the line's
+        // start and below it, and the accents of the capitals stand above the ascent.
+        Boxes boxes(this, {QStringLiteral("name past its lines")});
+        const core::Message concedes{core::MessageId::Concedes,
+                                     {toGameText(QStringLiteral("Jörg Ångström")), "40"}};
+        m_board->host().messageBox(concedes, core::Buttons::Ok, "Ravolo");
+        QCOMPARE(boxes.seen.size(), 1);
+        report();
+    }
+
     void saveAndLoadRefusals()
     {
         startGame({QStringLiteral("Rookie")});
