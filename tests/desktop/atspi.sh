@@ -33,7 +33,12 @@ trap cleanup EXIT
 bus=$!
 
 # The bridge speaks to the bus as it would with a screen reader running. libdbus keeps a
-# buffer to the end of the program, which the leak checker of a sanitizer build would report.
+# buffer to the end of the program, which the leak checker of a sanitizer build would report;
+# a block that Qt's bridge allocates for libdbus is found by the full unwinder only, since Qt's
+# frames carry no frame pointers for the fast one to follow.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
