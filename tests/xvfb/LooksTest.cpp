@@ -231,8 +231,13 @@ private:
         QFETCH(QRect, box);
         QFETCH(QRgb, colour);
         QFETCH(int, least);
-        const Shot shot = takeShot();
-        const int found = shot.count(box.translated(origin), colour);
+        // A window just raised on a loaded machine may reach the screen a little late.
+        QDeadlineTimer deadline(2000);
+        int found = takeShot().count(box.translated(origin), colour);
+        while (found < least && !deadline.hasExpired()) {
+            QTest::qWait(50);
+            found = takeShot().count(box.translated(origin), colour);
+        }
         QVERIFY2(found >= least, qPrintable(QStringLiteral("%1 pixels of %2 in (%3, %4) %5 x %6")
                                                 .arg(found)
                                                 .arg(name(colour))
@@ -277,6 +282,13 @@ private:
         window->raise();
         QApplication::processEvents();
         window->repaint();
+        // Its header's ink on the screen: a window just raised on a loaded machine may reach
+        // the screen a little late.
+        const QRect header =
+            QRect(px(270), 0, px(4395) - px(270), px(255)).translated(px(285), px(1665));
+        QDeadlineTimer deadline(2000);
+        while (takeShot().count(header, LightGreen, 32) < 10 && !deadline.hasExpired())
+            QTest::qWait(50);
         return window;
     }
 
