@@ -34,10 +34,10 @@ struct LoadResult
 };
 
 /// Reads at most four blocks of eight lines, after a UTF-8 byte-order mark if the file
-/// begins with one. Lines end with CR LF or LF alone; the last
-/// line may lack its end. The end of the file is tested only before a block: a file that
-/// ends inside one, a line over MaxSaveLineLength or a stream error is reported and no
-/// players are returned; a file whose lines end with a CR alone is refused with that reason.
+/// begins with one. Lines end with CR LF or LF alone; the last line may lack its end. The
+/// end of the file is tested only before a block: a file that ends inside one, a line over
+/// MaxSaveLineLength or a stream error is reported and no players are returned; a file whose
+/// lines end with a CR alone is refused with that reason.
 LoadResult readSaveFile(std::istream &in);
 
 } // namespace core

@@ -5,23 +5,22 @@
 
 #include <ostream>
 
-namespace {
-
-bool isOption(const QString &argument)
-{
-    for (const char *option : {"-h", "--help", "-v", "--version"}) {
-        if (argument == QLatin1String(option))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 int answerCommandLine(const QStringList &arguments, std::ostream &out, std::ostream &err)
 {
     const QString argument = arguments.value(1);
-    if (isOption(argument) && arguments.size() > 2) {
+    const bool isHelp = argument == QLatin1String("-h") || argument == QLatin1String("--help");
+    const bool isVersion =
+        argument == QLatin1String("-v") || argument == QLatin1String("--version");
+    if (!isHelp && !isVersion) {
+        err << QCoreApplication::translate("CommandLine",
+                                           "ravolo: unknown argument '%1'; try 'ravolo --help'")
+                   .arg(argument)
+                   .toLocal8Bit()
+                   .constData()
+            << '\n';
+        return 2;
+    }
+    if (arguments.size() > 2) {
         // One option at most: whatever follows it is refused, not passed over.
         err << QCoreApplication::translate("CommandLine",
                                            "ravolo: unexpected argument '%1'; try 'ravolo --help'")
@@ -31,7 +30,7 @@ int answerCommandLine(const QStringList &arguments, std::ostream &out, std::ostr
             << '\n';
         return 2;
     }
-    if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+    if (isHelp) {
         out << QCoreApplication::translate("CommandLine",
                                            "Usage: ravolo [OPTION]\n"
                                            "Ravolo Pro, a dice game of flaps for one to four "
@@ -43,16 +42,8 @@ int answerCommandLine(const QStringList &arguments, std::ostream &out, std::ostr
                    .toLocal8Bit()
                    .constData()
             << '\n';
-    } else if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
-        out << "ravolo " RAVOLO_VERSION "\n";
     } else {
-        err << QCoreApplication::translate("CommandLine",
-                                           "ravolo: unknown argument '%1'; try 'ravolo --help'")
-                   .arg(argument)
-                   .toLocal8Bit()
-                   .constData()
-            << '\n';
-        return 2;
+        out << "ravolo " RAVOLO_VERSION "\n";
     }
     // A full disk or a closed pipe is an error, not a success.
     out.flush();

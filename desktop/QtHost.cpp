@@ -33,7 +33,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 QtHost::QtHost(Board &board) : m_board(board) {}
 
@@ -198,18 +197,18 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // What a screen reader adds to the focused button, where the box alone leaves out what
     // the player needs: what the computer rolled and flipped, what Cancel does.
-    QString told;
+    QString okTells;
     if (message.id == core::MessageId::NoMatch && m_board.game().isComputerTurn())
-        told =
+        okTells =
             TableWords::computerTurn(m_board.state().currentName(), m_board.game().computerRolls());
-    m_tellsButton = told;
-    m_tellsCancel = message.id == core::MessageId::Concedes
-                        ? QCoreApplication::translate("QtHost", "Starts a new game")
-                        : QString();
-    return showBox(shown, buttons, fromGameText(title));
+    const QString cancelTells = message.id == core::MessageId::Concedes
+                                    ? QCoreApplication::translate("QtHost", "Starts a new game")
+                                    : QString();
+    return showBox(shown, buttons, fromGameText(title), okTells, cancelTells);
 }
 
-core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const QString &title)
+core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const QString &title,
+                             const QString &okTells, const QString &cancelTells)
 {
     // Each kind of box is made once and shown again: a fresh box each time leaves its
     // buttons' icons behind, and a long game shows thousands.
@@ -227,9 +226,9 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
     QMessageBox &box = *made;
     box.setWindowTitle(title);
     box.setDefaultButton(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setAccessibleDescription(std::exchange(m_tellsButton, {}));
+    box.button(QMessageBox::Ok)->setAccessibleDescription(okTells);
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
-        cancel->setAccessibleDescription(std::exchange(m_tellsCancel, {}));
+        cancel->setAccessibleDescription(cancelTells);
 
     // The box lays its text out at most half the screen wide (500 pixels at most) and grows
     // downwards without a limit: long names are shortened so that it stays on the screen.

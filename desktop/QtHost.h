@@ -47,14 +47,14 @@ public:
     void setFrameObserver(std::function<void()> observer) { m_frameObserver = std::move(observer); }
 
 private:
-    core::Button showBox(const QString &text, core::Buttons buttons, const QString &title);
+    /// Shows the box; `okTells` and `cancelTells` are what its buttons tell a screen reader
+    /// besides their names.
+    core::Button showBox(const QString &text, core::Buttons buttons, const QString &title,
+                         const QString &okTells, const QString &cancelTells);
 
     Board &m_board;
     std::unique_ptr<QMessageBox> m_okBox;
     std::unique_ptr<QMessageBox> m_okCancelBox;
-    /// What the next box's OK and Cancel buttons tell a screen reader besides their names.
-    QString m_tellsButton;
-    QString m_tellsCancel;
     core::Random m_random;
     int m_tumblePause = 50;
     std::function<double()> m_randomSource;
