@@ -1,12 +1,13 @@
 // The painted table for assistive technology: its flaps, dice and rail numbers as buttons.
 #include "desktop/table/TableAccessible.h"
 
-#include "desktop/table/TableView.h"
+#include "desktop/table/TableGeometry.h"
 #include "desktop/table/TableWords.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 #include <functional>
@@ -18,7 +19,7 @@ namespace {
 /// rail from left to right.
 Element elementOf(int index)
 {
-    return TableView::focusOrder().at(static_cast<std::size_t>(index));
+    return TableGeometry::focusOrder().at(static_cast<std::size_t>(index));
 }
 
 bool hasValue(const Element &element)
@@ -35,7 +36,11 @@ class ElementAccessible : public QAccessibleInterface,
                           public QAccessibleValueInterface
 {
 public:
-    ElementAccessible(TableView *table, Element element) : m_table(table), m_element(element) {}
+    ElementAccessible(QWidget *table, const TableGeometry &geometry, TableActions actions,
+                      Element element)
+        : m_table(table), m_geometry(geometry), m_actions(std::move(actions)), m_element(element)
+    {
+    }
 
     bool isValid() const override { return !m_table.isNull(); }
     QObject *object() const override { return nullptr; }
@@ -58,7 +63,7 @@ public:
     {
         if (!m_table)
             return {};
-        const core::State &state = m_table->state();
+        const core::State &state = m_geometry.state();
         switch (t) {
         case QAccessible::Name:
             return TableWords::name(m_element);
@@ -90,7 +95,7 @@ public:
     {
         if (!m_table)
             return {};
-        const QRect place = m_table->elementRect(m_element);
+        const QRect place = m_geometry.elementRect(m_element);
         return QRect(m_table->mapToGlobal(place.topLeft()), place.size());
     }
 
@@ -101,7 +106,7 @@ public:
             result.invalid = true;
             return result;
         }
-        const core::State &state = m_table->state();
+        const core::State &state = m_geometry.state();
         bool isEnabled = m_table->isEnabled();
         switch (m_element.kind) {
         case ElementKind::Flap:
@@ -123,7 +128,7 @@ public:
         result.disabled = !isEnabled;
         result.invisible = result.invisible || !m_table->isVisible();
         result.focusable = true;
-        const Element focus = m_table->readerFocus();
+        const Element focus = m_actions.readerFocus();
         result.focused = focus.kind == m_element.kind && focus.index == m_element.index &&
                          m_table->window()->isActiveWindow();
         return result;
@@ -165,12 +170,15 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction() && m_table && !state().disabled)
-            m_table->click(m_element);
+            m_actions.click(m_element);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<TableView> m_table;
+    /// The geometry lives as long as the widget.
+    QPointer<QWidget> m_table;
+    const TableGeometry &m_geometry;
+    TableActions m_actions;
     Element m_element;
 };
 
@@ -192,54 +200,32 @@ private:
     std::function<void()> m_callback;
 };
 
-QAccessibleInterface *tableFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TableView"))
-        if (auto *table = qobject_cast<TableView *>(object))
-            return new TableAccessible(table);
-    return nullptr;
-}
-
 } // namespace
 
-void installTableAccessible()
-{
-    static const bool isInstalled = [] {
-        QAccessible::installFactory(tableFactory);
-        return true;
-    }();
-    Q_UNUSED(isInstalled);
-}
-
-TableAccessible::TableAccessible(TableView *table)
-    : QAccessibleWidget(table, QAccessible::Pane),
+TableAccessible::TableAccessible(QWidget *table, const TableGeometry &geometry,
+                                 TableActions actions)
+    : QAccessibleWidget(table, QAccessible::Pane), m_geometry(geometry),
+      m_actions(std::move(actions)),
       m_repaints(std::make_unique<RepaintWatcher>([this] { announceChanges(); }))
 {
     // What a screen reader may already know: the table as it stands.
     for (int i = 0; i < ElementCount; ++i)
         m_shown[static_cast<std::size_t>(i)] = shown(i);
-    m_stateChanged =
-        QObject::connect(table, &TableView::stateChanged, table, [this] { announceChanges(); });
-    m_focusMoved =
-        QObject::connect(table, &TableView::focusMoved, table, [this] { announceFocus(); });
-    m_repeatAsked =
-        QObject::connect(table, &TableView::repeatAsked, table, [this] { repeatFocus(); });
     table->installEventFilter(m_repaints.get());
 }
 
 TableAccessible::~TableAccessible()
 {
-    QObject::disconnect(m_stateChanged);
-    QObject::disconnect(m_focusMoved);
-    QObject::disconnect(m_repeatAsked);
+    for (const QMetaObject::Connection &connection : m_connections)
+        QObject::disconnect(connection);
     for (QAccessible::Id id : m_childIds)
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
 }
 
-TableView *TableAccessible::table() const
+void TableAccessible::keepConnections(std::vector<QMetaObject::Connection> connections)
 {
-    return static_cast<TableView *>(widget());
+    m_connections.insert(m_connections.end(), connections.begin(), connections.end());
 }
 
 QString TableAccessible::text(QAccessible::Text t) const
@@ -262,7 +248,7 @@ QAccessibleInterface *TableAccessible::child(int index) const
     // Created once and kept, so a screen reader sees the same element each time it asks.
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(
-            new ElementAccessible(table(), elementOf(index)));
+            new ElementAccessible(widget(), m_geometry, m_actions, elementOf(index)));
     return QAccessible::accessibleInterface(id);
 }
 
@@ -298,14 +284,8 @@ TableAccessible::Shown TableAccessible::shown(int index) const
 
 int TableAccessible::readerFocusIndex() const
 {
-    const Element focus = table()->readerFocus();
-    const auto &order = TableView::focusOrder();
-    for (int i = 0; i < ElementCount; ++i) {
-        const Element &element = order[static_cast<std::size_t>(i)];
-        if (element.kind == focus.kind && element.index == focus.index)
-            return i;
-    }
-    return 0;
+    const int index = TableGeometry::focusIndex(m_actions.readerFocus());
+    return index < 0 ? 0 : index;
 }
 
 void TableAccessible::announceChanges()

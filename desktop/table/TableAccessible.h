@@ -9,12 +9,20 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
-class TableView;
+class TableGeometry;
 
-/// Lets Qt's accessibility ask for a TableAccessible for each TableView. Any number of calls.
-void installTableAccessible();
+/// What the accessible layer asks of the table's view besides its widget and its places.
+struct TableActions
+{
+    /// The element a screen reader is told has the focus.
+    std::function<Element()> readerFocus;
+    /// Acts as a click in the middle of the element does.
+    std::function<void(const Element &)> click;
+};
 
 /// The table as a pane of thirteen buttons in reading order: "Die 1" and "Die 2", the flaps
 /// "Flap 1" to "Flap 9", "Concede" (the number beside "%") and "Commit" (the number beside
@@ -25,8 +33,18 @@ void installTableAccessible();
 class TableAccessible : public QAccessibleWidget
 {
 public:
-    explicit TableAccessible(TableView *table);
+    /// For the widget `table`, whose places `geometry` gives as long as the widget lives.
+    TableAccessible(QWidget *table, const TableGeometry &geometry, TableActions actions);
     ~TableAccessible() override;
+
+    /// Connections that call the announcements below; they end with this object.
+    void keepConnections(std::vector<QMetaObject::Connection> connections);
+    /// Tells what a command changed on the table.
+    void announceChanges();
+    /// Tells where the keyboard focus went.
+    void announceFocus();
+    /// Has the focused element heard again.
+    void repeatFocus();
 
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
@@ -47,22 +65,17 @@ private:
         QRect rect;
     };
 
-    TableView *table() const;
     Shown shown(int index) const;
     /// The child that a screen reader is to take as focused.
     int readerFocusIndex() const;
-    void announceChanges();
-    void announceFocus();
-    /// Has the focused element heard again.
-    void repeatFocus();
     /// Gives the child a new object in place of the one it had.
     void renewChild(int index);
 
     mutable std::array<QAccessible::Id, ElementCount> m_childIds{};
     std::array<Shown, ElementCount> m_shown;
-    QMetaObject::Connection m_stateChanged;
-    QMetaObject::Connection m_focusMoved;
-    QMetaObject::Connection m_repeatAsked;
+    const TableGeometry &m_geometry;
+    TableActions m_actions;
+    std::vector<QMetaObject::Connection> m_connections;
     /// The child whose focus a screen reader was last told of; -1 before any.
     int m_toldFocus = -1;
     std::unique_ptr<QObject> m_repaints;
