@@ -8,7 +8,7 @@
 #include "desktop/system/Windowing.h"
 #include "desktop/table/TableView.h"
 #include "desktop/table/TableWords.h"
-#include "desktop/windows/Board.h"
+#include "desktop/windows/GameWindows.h"
 #include "desktop/windows/Gfile.h"
 #include "desktop/windows/Gplayer.h"
 #include "desktop/windows/Scores.h"
@@ -34,7 +34,7 @@
 #include <cmath>
 #include <cstring>
 
-QtHost::QtHost(Board &board) : m_board(board) {}
+QtHost::QtHost(GameWindows &windows) : m_windows(windows) {}
 
 QtHost::~QtHost() = default;
 
@@ -186,7 +186,7 @@ QString fitText(const QString &text, const QFontMetrics &metrics, int lineWidth,
 core::Button QtHost::messageBox(const core::Message &message, core::Buttons buttons,
                                 const std::string &title)
 {
-    m_board.table()->repaint();
+    m_windows.table()->repaint();
     core::Message filled = message;
     // The Sounds text names the player's own cue folder, which only the front end knows.
     if (filled.id == core::MessageId::HelpSounds && filled.values.empty())
@@ -198,9 +198,9 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
     // What a screen reader adds to the focused button, where the box alone leaves out what
     // the player needs: what the computer rolled and flipped, what Cancel does.
     QString okTells;
-    if (message.id == core::MessageId::NoMatch && m_board.game().isComputerTurn())
-        okTells =
-            TableWords::computerTurn(m_board.state().currentName(), m_board.game().computerRolls());
+    if (message.id == core::MessageId::NoMatch && m_windows.game().isComputerTurn())
+        okTells = TableWords::computerTurn(m_windows.table()->state().currentName(),
+                                           m_windows.game().computerRolls());
     const QString cancelTells = message.id == core::MessageId::Concedes
                                     ? QCoreApplication::translate("QtHost", "Starts a new game")
                                     : QString();
@@ -210,6 +210,7 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
 core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const QString &title,
                              const QString &okTells, const QString &cancelTells)
 {
+    QWidget &mainWindow = m_windows.mainWindow();
     // Each kind of box is made once and shown again: a fresh box each time leaves its
     // buttons' icons behind, and a long game shows thousands.
     std::unique_ptr<QMessageBox> &made = buttons == core::Buttons::Ok ? m_okBox : m_okCancelBox;
@@ -232,7 +233,8 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
 
     // The box lays its text out at most half the screen wide (500 pixels at most) and grows
     // downwards without a limit: long names are shortened so that it stays on the screen.
-    const QScreen *screen = m_board.screen() ? m_board.screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen =
+        mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const QFontMetrics metrics(label ? label->font() : box.font());
@@ -255,17 +257,17 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
     if (label != nullptr)
         roomForInk(*label, fitted);
 
-    static_cast<CentredBox &>(box).centreOn(m_board.isVisible() ? m_board.frameGeometry() : QRect(),
-                                            available);
+    static_cast<CentredBox &>(box).centreOn(
+        mainWindow.isVisible() ? mainWindow.frameGeometry() : QRect(), available);
     // Without a window manager nobody hands the keys back when the box closes.
     const QPointer<QWidget> previous = QApplication::activeWindow();
-    tieToMainWindow(box, m_board);
+    tieToMainWindow(box, mainWindow);
     const int answer = box.exec();
     // Each activation of the box connects its window's focus signal to the application anew,
     // and its closing does not always undo that: one more receiver for every box shown.
     if (const QWindow *window = box.windowHandle())
         QObject::disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
-    QWidget *back = previous ? previous.data() : &m_board;
+    QWidget *back = previous ? previous.data() : &mainWindow;
     if (back->isVisible())
         back->activateWindow();
     return answer == QMessageBox::Ok ? core::Button::Ok : core::Button::Cancel;
@@ -273,12 +275,12 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
 
 void QtHost::setBoardEnabled(bool enabled)
 {
-    m_board.setEnabled(enabled);
+    m_windows.mainWindow().setEnabled(enabled);
 }
 
 bool QtHost::isBoardEnabled() const
 {
-    return m_board.isEnabled();
+    return m_windows.mainWindow().isEnabled();
 }
 
 void QtHost::yieldToEvents()
@@ -290,7 +292,7 @@ void QtHost::yieldToEvents()
 void QtHost::showTumbleFrame()
 {
     // Painted at once, not through the event loop, so no click can come in between.
-    m_board.table()->repaint();
+    m_windows.table()->repaint();
     if (m_frameObserver)
         m_frameObserver();
     if (m_tumblePause > 0)
@@ -315,24 +317,24 @@ void QtHost::reseed()
 
 void QtHost::showPlayersWindow()
 {
-    m_board.players()->open();
+    m_windows.players()->open();
 }
 
 core::PlayerBoxes QtHost::playersWindow() const
 {
-    return m_board.players()->boxes();
+    return m_windows.players()->boxes();
 }
 
 void QtHost::setScoreLines(const std::vector<std::string> &lines)
 {
-    m_board.scores()->setLines(lines);
+    m_windows.scores()->setLines(lines);
 }
 
 void QtHost::setScoreBoardVisible(bool visible)
 {
-    Scores *scores = m_board.scores();
+    Scores *scores = m_windows.scores();
     if (visible) {
-        tieToMainWindow(*scores, m_board);
+        tieToMainWindow(*scores, m_windows.mainWindow());
         scores->show();
         scores->raise();
     } else {
@@ -342,12 +344,12 @@ void QtHost::setScoreBoardVisible(bool visible)
 
 void QtHost::showFileWindow(const core::Message &title)
 {
-    m_board.files()->prepare(messageText(title));
+    m_windows.files()->prepare(messageText(title));
 }
 
 core::FileChoice QtHost::fileWindow() const
 {
-    Gfile *files = m_board.files();
+    Gfile *files = m_windows.files();
     return {toGameText(files->tag()), files->nameBytes().toStdString(),
             files->folderPath().toStdString()};
 }

@@ -12,12 +12,12 @@
 class QMessageBox;
 class QString;
 
-class Board;
+class GameWindows;
 
 class QtHost : public core::Host
 {
 public:
-    explicit QtHost(Board &board);
+    explicit QtHost(GameWindows &windows);
     ~QtHost() override;
 
     void PlayCue(int n) override;
@@ -52,7 +52,7 @@ private:
     core::Button showBox(const QString &text, core::Buttons buttons, const QString &title,
                          const QString &okTells, const QString &cancelTells);
 
-    Board &m_board;
+    GameWindows &m_windows;
     std::unique_ptr<QMessageBox> m_okBox;
     std::unique_ptr<QMessageBox> m_okCancelBox;
     core::Random m_random;
