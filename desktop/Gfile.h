@@ -34,6 +34,11 @@ public:
     /// The name box's name by its real bytes: a file picked from the list, or a name typed
     /// after the file list's folder, keeps the bytes of that name and folder.
     QByteArray nameBytes() const;
+    /// Whether the name box holds a file picked from the list, unchanged: a real file, taken
+    /// as it is even with "*" or "?" in its name.
+    bool isPickedName() const;
+    /// Empties the name box and the file list's selection.
+    void clearName();
 
     /// Points the folder list at `path`, as opening it in the list does.
     void setFolder(const QString &path);

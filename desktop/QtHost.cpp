@@ -349,7 +349,12 @@ core::FileChoice QtHost::fileWindow() const
 {
     Gfile *files = m_board.files();
     return {toGameText(files->tag()), files->nameBytes().toStdString(),
-            files->folderPath().toStdString()};
+            files->folderPath().toStdString(), files->isPickedName()};
+}
+
+void QtHost::clearFileName()
+{
+    m_board.files()->clearName();
 }
 
 namespace {
