@@ -16,7 +16,7 @@ class QPushButton;
 /// A top-level window without a parent, so it stays usable while the main window is disabled.
 /// OK (or Return in the name box) and Cancel (or Escape) hide it, set its tag and enable the main
 /// window again; it is never destroyed between uses, so drive, folder, pattern and name box are
-/// kept for the next save or load.
+/// kept for the next save or load (but for a name that a load refused, which is cleared).
 class Gfile : public QWidget
 {
     Q_OBJECT
