@@ -444,7 +444,7 @@ void Game::GameSave()
     const FileChoice choice = askForFile(MessageId::SaveTitle);
     if (choice.tag == "Cancel")
         return;
-    if (!isFileName(choice.name)) {
+    if (!choice.isPicked && !isFileName(choice.name)) {
         message(MessageId::NotAFileToSave, {choice.name});
         return;
     }
@@ -459,20 +459,23 @@ void Game::GameLoad()
     const FileChoice choice = askForFile(MessageId::LoadTitle);
     if (choice.tag == "Cancel")
         return;
-    if (!isFileName(choice.name)) {
+    if (!choice.isPicked && !isFileName(choice.name)) {
         message(MessageId::NotAFileToLoad, {choice.name});
         return;
     }
     const std::string path = chosenPath(choice);
     std::string error;
     const auto in = m_host.openForReading(path, error);
+    // A refused file is taken out of the name box: a save right after must not replace it.
     if (!in) {
+        m_host.clearFileName();
         message(MessageId::OpenFailed, {path, error});
         return;
     }
     // The whole file is read and checked before the game in play is replaced.
     LoadResult result = readSaveFile(*in);
     if (!result.isOk) {
+        m_host.clearFileName();
         message(loadErrorMessage(result.reason), {path});
         return;
     }

@@ -351,7 +351,12 @@ core::FileChoice QtHost::fileWindow() const
 {
     Gfile *files = m_windows.files();
     return {toGameText(files->tag()), files->nameBytes().toStdString(),
-            files->folderPath().toStdString()};
+            files->folderPath().toStdString(), files->isPickedName()};
+}
+
+void QtHost::clearFileName()
+{
+    m_board.files()->clearName();
 }
 
 namespace {

@@ -35,6 +35,7 @@ public:
     void setScoreBoardVisible(bool visible) override;
     void showFileWindow(const core::Message &title) override;
     core::FileChoice fileWindow() const override;
+    void clearFileName() override;
     std::unique_ptr<std::istream> openForReading(const std::string &name,
                                                  std::string &error) override;
     bool writeFile(const std::string &name, const std::string &bytes, std::string &error) override;

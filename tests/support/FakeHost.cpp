@@ -117,6 +117,13 @@ void FakeHost::showFileWindow(const core::Message &title)
     m_openWindow = Window::File;
 }
 
+void FakeHost::clearFileName()
+{
+    file.name.clear();
+    file.isPicked = false;
+    record("file name cleared");
+}
+
 std::unique_ptr<std::istream> FakeHost::openForReading(const std::string &name, std::string &error)
 {
     record("open " + name);

@@ -23,7 +23,8 @@ public:
 
     // Log entries: "cue 3", "box Ravolo Pro: text", "board disabled", "board enabled",
     // "players window", "file window Save game as?", "score lines 2", "score board shown",
-    // "score board hidden", "frame", "write name", "open name", "reseed".
+    // "score board hidden", "frame", "write name", "open name", "file name cleared",
+    // "reseed".
     std::vector<std::string> log;
 
     /// Buttons that OK-and-Cancel boxes return, in order; OK when empty.
@@ -70,6 +71,7 @@ public:
     void setScoreBoardVisible(bool visible) override;
     void showFileWindow(const core::Message &title) override;
     core::FileChoice fileWindow() const override { return file; }
+    void clearFileName() override;
     std::unique_ptr<std::istream> openForReading(const std::string &name,
                                                  std::string &error) override;
     bool writeFile(const std::string &name, const std::string &bytes, std::string &error) override;
