@@ -356,7 +356,7 @@ core::FileChoice QtHost::fileWindow() const
 
 void QtHost::clearFileName()
 {
-    m_board.files()->clearName();
+    m_windows.files()->clearName();
 }
 
 namespace {
