@@ -404,6 +404,9 @@ TEST(SaveFileReaderTest, ReportsReadErrors)
         {"InsideABlock", "Rookie\r\n\r\n"},
         {"InsideALine", "Rook"},
         {"BeforeTheSecondBlock", block("Rookie")},
+        {"InsideAByteOrderMark", "\xFF"},
+        {"InsideUtf16", std::string("\xFF\xFER\0o\0", 6)},
+        {"InsideUtf16WithoutAMark", std::string("R\0\n\0o\0", 6)},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
