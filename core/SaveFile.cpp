@@ -47,8 +47,8 @@ struct LineEnds
     std::ptrdiff_t loneCrs = 0;
 };
 
-/// Reads the lines of one text. Each line is kept in `room` (MaxSaveLineLength + 2 bytes),
-/// as it stood, until the next is read.
+/// Reads the lines of one text. Each line stays in a room of MaxSaveLineLength + 2 bytes, as
+/// it stood, until the next is read.
 class LineReader
 {
 public:
