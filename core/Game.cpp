@@ -91,6 +91,14 @@ MessageId loadErrorMessage(LoadError reason)
         return MessageId::LoadLineTooLong;
     case LoadError::CrLineEnds:
         return MessageId::LoadCrLineEnds;
+    case LoadError::CrAmongCrLfs:
+        return MessageId::LoadCrAmongCrLfs;
+    case LoadError::CrAmongLfs:
+        return MessageId::LoadCrAmongLfs;
+    case LoadError::CrAmongCrLfsAndLfs:
+        return MessageId::LoadCrAmongCrLfsAndLfs;
+    case LoadError::NulBytes:
+        return MessageId::LoadNulBytes;
     case LoadError::None:
     case LoadError::Unreadable:
         break;

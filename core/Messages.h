@@ -33,11 +33,15 @@ enum class MessageId {
     NotAFileToLoad,
     /// %1 the file name, %2 the reason the host gave.
     OpenFailed,
-    /// %1 the file name, in the four that follow.
+    /// %1 the file name, in the eight that follow.
     LoadUnreadable,
     LoadEndsInsideBlock,
     LoadLineTooLong,
     LoadCrLineEnds,
+    LoadCrAmongCrLfs,
+    LoadCrAmongLfs,
+    LoadCrAmongCrLfsAndLfs,
+    LoadNulBytes,
     HelpRules,
     HelpMatchPlay,
     HelpSavingAndLoading,

@@ -189,6 +189,22 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <comment>%1 is empty</comment>
         <translation>Die Runde endet mit %2 %.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (ihre Zeilen enden teils mit Wagenrücklauf und Zeilenvorschub, teils nur mit einem Wagenrücklauf). Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (ihre Zeilen enden teils nur mit einem Zeilenvorschub, teils nur mit einem Wagenrücklauf). Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (ihre Zeilen enden teils mit Wagenrücklauf und Zeilenvorschub, teils nur mit einem Zeilenvorschub und teils nur mit einem Wagenrücklauf). Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (sie enthält NUL-Bytes wie UTF-16-Text ohne Byte-Order-Mark). Es wurde nichts geladen.</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>
@@ -464,6 +480,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: Das Fenster des Spiels lässt sich nicht öffnen: Weder ein X-Display noch ein Wayland-Compositor ist erreichbar (siehe DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: Das Fenster des Spiels lässt sich nicht öffnen: Die in QT_QPA_PLATFORM genannte Plattform „%1“ gibt es nicht</translation>
     </message>
 </context>
 </TS>

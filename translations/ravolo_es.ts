@@ -189,6 +189,22 @@ Sin opciones, se abre la ventana del juego.
         <comment>%1 is empty</comment>
         <translation>La ronda termina con un %2 %.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>El archivo «%1» no es una partida guardada (sus líneas terminan unas con un retorno de carro y un salto de línea, otras solo con un retorno de carro). No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>El archivo «%1» no es una partida guardada (sus líneas terminan unas solo con un salto de línea, otras solo con un retorno de carro). No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>El archivo «%1» no es una partida guardada (sus líneas terminan unas con un retorno de carro y un salto de línea, otras solo con un salto de línea y otras solo con un retorno de carro). No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>El archivo «%1» no es una partida guardada (contiene bytes NUL, como el texto UTF-16 sin marca de orden de bytes). No se ha cargado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>
@@ -464,6 +480,10 @@ Sin opciones, se abre la ventana del juego.
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: no se puede abrir la ventana del juego: no se encuentra ni una pantalla X ni un compositor Wayland (mira DISPLAY, WAYLAND_DISPLAY y QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: no se puede abrir la ventana del juego: no existe la plataforma «%1» que indica QT_QPA_PLATFORM</translation>
     </message>
 </context>
 </TS>

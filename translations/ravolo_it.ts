@@ -189,6 +189,22 @@ Senza opzioni si apre la finestra del gioco.
         <comment>%1 is empty</comment>
         <translation>La mano si chiude con il %2%.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Il file «%1» non è una partita salvata (le sue righe finiscono in parte con un ritorno carrello e un avanzamento riga, in parte con un semplice ritorno carrello). Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Il file «%1» non è una partita salvata (le sue righe finiscono in parte con un semplice avanzamento riga, in parte con un semplice ritorno carrello). Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Il file «%1» non è una partita salvata (le sue righe finiscono in parte con un ritorno carrello e un avanzamento riga, in parte con un semplice avanzamento riga e in parte con un semplice ritorno carrello). Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>Il file «%1» non è una partita salvata (contiene byte NUL, come un testo UTF-16 senza indicatore dell&apos;ordine dei byte). Non è stato caricato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>
@@ -464,6 +480,10 @@ Senza opzioni si apre la finestra del gioco.
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: impossibile aprire la finestra del gioco: non si raggiunge né un display X né un compositor Wayland (vedi DISPLAY, WAYLAND_DISPLAY e QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: impossibile aprire la finestra del gioco: la piattaforma «%1» indicata da QT_QPA_PLATFORM non esiste</translation>
     </message>
 </context>
 </TS>

@@ -189,6 +189,22 @@ Sem opção, a janela do jogo se abre.
         <comment>%1 is empty</comment>
         <translation>A rodada termina com %2%.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>O arquivo “%1” não é um jogo salvo (as linhas dele terminam em parte com um retorno de carro e um avanço de linha, em parte só com um retorno de carro). Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>O arquivo “%1” não é um jogo salvo (as linhas dele terminam em parte só com um avanço de linha, em parte só com um retorno de carro). Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>O arquivo “%1” não é um jogo salvo (as linhas dele terminam em parte com um retorno de carro e um avanço de linha, em parte só com um avanço de linha e em parte só com um retorno de carro). Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>O arquivo “%1” não é um jogo salvo (ele contém bytes NUL, como um texto UTF-16 sem marca de ordem de bytes). Nada foi carregado.</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>
@@ -464,6 +480,10 @@ Sem opção, a janela do jogo se abre.
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: não foi possível abrir a janela do jogo: nem um display X nem um compositor Wayland está acessível (veja DISPLAY, WAYLAND_DISPLAY e QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: não foi possível abrir a janela do jogo: a plataforma “%1” indicada em QT_QPA_PLATFORM não existe</translation>
     </message>
 </context>
 </TS>
