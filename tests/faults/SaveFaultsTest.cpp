@@ -420,11 +420,18 @@ struct FaultRow
     /// (-1: all but the last byte, as a write left for the final flush).
     long long after;
     const char *shimCall;
+    /// Whether a game is saved under the name already.
+    bool hasOldFile = true;
 };
 
 const FaultRow faultRows[] = {
-    {"write", 0, "write"}, {"flush", -1, "write"},  {"fsync", 0, "fsync"},
-    {"close", 0, "close"}, {"rename", 0, "rename"},
+    {"write", 0, "write"},
+    {"flush", -1, "write"},
+    {"fsync", 0, "fsync"},
+    {"close", 0, "close"},
+    // A new file is linked under its name before it is closed: a failed close takes it away.
+    {"close_no_old_file", 0, "close", false},
+    {"rename", 0, "rename"},
 };
 
 struct FaultCase
@@ -493,7 +500,7 @@ TEST_P(SaveFaultTable, KeepsTheOldFileAndSaysWhy)
     const FaultCase &c = GetParam();
     Folder folder;
     const fs::path file = folder.path() / "game.sav";
-    {
+    if (c.row.hasOldFile) {
         std::ofstream old(file, std::ios::binary);
         old << versionBytes(0, 16);
     }
@@ -510,9 +517,14 @@ TEST_P(SaveFaultTable, KeepsTheOldFileAndSaysWhy)
         said.find("could not be saved to \"" + file.string() + "\": " + std::strerror(c.error)),
         std::string::npos)
         << "the box names the file and the reason, and no success is reported: " << said;
-    EXPECT_EQ(contentsOf(file), versionBytes(0, 16)) << "the old file is kept byte for byte";
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"game.sav"})
-        << "nothing is left beside it";
+    if (c.row.hasOldFile) {
+        EXPECT_EQ(contentsOf(file), versionBytes(0, 16)) << "the old file is kept byte for byte";
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"game.sav"})
+            << "nothing is left beside it";
+    } else {
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{})
+            << "no file, whole or not, is left under the name or beside it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, SaveFaultTable, ::testing::ValuesIn(faultCases()),

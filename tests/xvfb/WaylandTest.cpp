@@ -206,6 +206,30 @@ private:
         return QString::fromUtf8(log.readAll()).contains(pattern.arg(id));
     }
 
+    /// The arguments of the main window's last set_max_size in the protocol log, and only
+    /// among the requests after its last `after` request when one is named; empty if none.
+    QString lastMaxSize(const QString &after = {}) const
+    {
+        const std::vector<Toplevel> made = toplevelsInLog(m_log);
+        QFile log(m_log);
+        if (made.empty() || !log.open(QIODevice::ReadOnly))
+            return {};
+        const QString toplevel = QStringLiteral("-> %1.").arg(made.front().id);
+        QString last;
+        while (!log.atEnd()) {
+            const QString line = QString::fromUtf8(log.readLine());
+            const qsizetype at = line.indexOf(toplevel);
+            if (at < 0)
+                continue;
+            const QString request = line.mid(at + toplevel.size()).trimmed();
+            if (!after.isEmpty() && request.startsWith(after + QLatin1Char('(')))
+                last = QStringLiteral("(none)");
+            else if (request.startsWith(QLatin1String("set_max_size(")))
+                last = request.mid(13).chopped(1);
+        }
+        return last == QLatin1String("(none)") ? QString() : last;
+    }
+
     std::unique_ptr<Board> m_board;
     QPoint m_origin;
     QString m_log;
@@ -342,6 +366,9 @@ private slots:
     void aMaximizeRequestLeavesTheWindowAsItIs()
     {
         const QSize size = m_board->size();
+        // The fixed size as the compositor knows it: a largest size, not "none" (0, 0).
+        const QString limit = lastMaxSize();
+        QVERIFY2(!limit.isEmpty() && limit != QLatin1String("0, 0"), qPrintable(limit));
         // Qt's title bar: the maximize button is the second from the right.
         const QMargins frame(m_board->geometry().left() - m_board->frameGeometry().left(),
                              m_board->geometry().top() - m_board->frameGeometry().top(),
@@ -362,6 +389,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_board->size(), size, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(boardOrigin(), m_origin, 10000);
         QVERIFY(!(m_board->windowHandle()->windowStates() & Qt::WindowMaximized));
+        // The limit lifted for the maximized window is set again.
+        QTRY_COMPARE_WITH_TIMEOUT(lastMaxSize(QStringLiteral("set_maximized")), limit, 5000);
         // And the table still plays.
         clickTheCloth();
         keys({QStringLiteral("space")});

@@ -380,13 +380,20 @@ private slots:
         report();
     }
 
+    void glyphsPastTheirLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        // The name starts the first line in every language.
+        QTest::newRow("a J hooked left and below, accents above")
+            << QStringLiteral("Jörg Ångström");
+        // Room above and none below: the margins swapped would cut the marks.
+        QTest::newRow("stacked accents and no descender") << QStringLiteral("Ṏlaf Ȫrvid");
+    }
     void glyphsPastTheirLines()
     {
-        // The name starts the first line in every language: the "J" hooks left of the line's
-        // start and below it, and the accents of the capitals stand above the ascent.
+        QFETCH(QString, name);
         Boxes boxes(this, {QStringLiteral("name past its lines")});
-        const core::Message concedes{core::MessageId::Concedes,
-                                     {toGameText(QStringLiteral("Jörg Ångström")), "40"}};
+        const core::Message concedes{core::MessageId::Concedes, {toGameText(name), "40"}};
         m_board->host().messageBox(concedes, core::Buttons::Ok, "Ravolo");
         QCOMPARE(boxes.seen.size(), 1);
         report();
