@@ -298,8 +298,17 @@ void Scores::describeLines()
             // An empty figure is not read.
             if (figure.trimmed().isEmpty())
                 continue;
-            figures << (i + 1 < headings.size() ? headings[i + 1] + QLatin1Char(' ') + figure
-                                                : figure);
+            // The counts are said with their nouns, in the form each number takes.
+            const bool isCount = !figure.isEmpty() && figure.size() <= 9 &&
+                                 std::all_of(figure.begin(), figure.end(),
+                                             [](QChar c) { return c >= u'0' && c <= u'9'; });
+            if (isCount && i == 0)
+                figures << tr("Rounds %n", nullptr, figure.toInt());
+            else if (isCount && i == 3)
+                figures << tr("Ravolos %n", nullptr, figure.toInt());
+            else
+                figures << (i + 1 < headings.size() ? headings[i + 1] + QLatin1Char(' ') + figure
+                                                    : figure);
         }
         QString text = figures.isEmpty() ? pieces.name
                                          : pieces.name + QStringLiteral(": ") +
