@@ -224,6 +224,7 @@ Scores::Scores(QWidget *parent) : QWidget(parent)
     m_Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_Label1->setGeometry(twipsRect(270, 0, 5145, 255));
     m_Label1->setFont(boldFont("Small Fonts", 6));
+    roomAboveAscent(*m_Label1);
     QPalette labelPal = m_Label1->palette();
     labelPal.setColor(QPalette::WindowText, bgrColor(0x0080FF80));
     m_Label1->setPalette(labelPal);
