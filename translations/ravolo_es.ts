@@ -284,7 +284,7 @@ Sin opciones, se abre la ventana del juego.
     </message>
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
-        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>           Creado por<byte value="xd"/>      el equipo Ravolo</translation>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>          Creado por<byte value="xd"/>      el equipo Ravolo</translation>
     </message>
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>

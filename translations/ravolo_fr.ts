@@ -284,7 +284,7 @@ Sans option, la fenêtre du jeu s’ouvre.
     </message>
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
-        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>         Présenté par<byte value="xd"/>      l’équipe Ravolo</translation>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>         Présenté par<byte value="xd"/>       l’équipe Ravolo</translation>
     </message>
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>

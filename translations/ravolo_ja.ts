@@ -288,7 +288,7 @@ Ravolo Pro：1～4人で遊ぶ、フラップ付きのサイコロゲームで�
     </message>
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
-        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>     制作<byte value="xd"/>      Ravoloチーム</translation>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>                制作<byte value="xd"/>         Ravoloチーム</translation>
     </message>
 </context>
 <context>

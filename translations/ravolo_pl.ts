@@ -288,7 +288,7 @@ Bez opcji otwiera się okno gry.
     </message>
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
-        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>     Przygotował dla was<byte value="xd"/>      zespół Ravolo</translation>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>   Przygotował dla was<byte value="xd"/>        zespół Ravolo</translation>
     </message>
 </context>
 <context>

@@ -288,7 +288,7 @@ Ravolo Pro — игра в кубики со створками для одно�
     </message>
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
-        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>     Для вас старалась<byte value="xd"/>      команда Ravolo</translation>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>   Для вас старалась<byte value="xd"/>      команда Ravolo</translation>
     </message>
 </context>
 <context>
