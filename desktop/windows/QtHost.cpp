@@ -156,6 +156,34 @@ constexpr int MaxWordLines = 3;
 /// the longest paragraph a box shows whole.
 constexpr qsizetype ParagraphEnds = 4096;
 
+/// Whether `c` belongs to a script written without blanks, where a line may break between
+/// most characters: Japanese kanji and kana, and their punctuation and full-width forms.
+bool isWrittenWithoutBlanks(QChar c)
+{
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+           script == QChar::Script_Katakana || (c.unicode() >= 0x3000 && c.unicode() < 0x3040) ||
+           (c.unicode() >= 0xFF00 && c.unicode() < 0xFFF0);
+}
+
+/// `word` in the pieces a line breaks it into where it holds such a script, each shortened
+/// alone; a name or a path in other scripts stays one piece.
+QString fitWord(const QString &word, const QFontMetrics &metrics, int width)
+{
+    QString fitted;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
+    qsizetype from = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const qsizetype at = breaks.position();
+        if (at < word.size() && !isWrittenWithoutBlanks(word[at - 1]) &&
+            !isWrittenWithoutBlanks(word[at]))
+            continue;
+        fitted += elidedMiddle(word.mid(from, at - from), metrics, width);
+        from = at;
+    }
+    return fitted;
+}
+
 /// The box's text with at most `maxParagraphs` paragraphs (those in the middle dropped for
 /// an ellipsis), every word longer than MaxWordLines lines and every paragraph longer than
 /// `paragraphLines` lines shortened in the middle.
@@ -175,7 +203,7 @@ QString fitText(const QString &text, const QFontMetrics &metrics, int lineWidth,
                 paragraph.left(ParagraphEnds) + QChar(0x2026) + paragraph.right(ParagraphEnds);
         QStringList words = paragraph.split(QLatin1Char(' '));
         for (QString &word : words)
-            word = elidedMiddle(word, metrics, wordWidth);
+            word = fitWord(word, metrics, wordWidth);
         paragraph = elidedMiddle(words.join(QLatin1Char(' ')), metrics, lineWidth * paragraphLines);
     }
     return paragraphs.join(QLatin1Char('\n'));

@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -134,8 +136,11 @@ private:
                 }
             }
         }
-        if (auto *box = qobject_cast<QMessageBox *>(window))
+        if (auto *box = qobject_cast<QMessageBox *>(window)) {
             problems << evenMargins(box);
+            if (what == QLatin1String("Habout"))
+                problems << centredLines(box, before);
+        }
         marker.end();
         if (focus)
             focus->setFocus();
@@ -163,6 +168,58 @@ private:
                         .arg(left)
                         .arg(right)};
         return {};
+    }
+
+    /// The About box's lines, which its blanks place, stand centred on one another, give or
+    /// take a blank.
+    QStringList centredLines(QMessageBox *box, const QImage &before)
+    {
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (label == nullptr)
+            return {QStringLiteral("the box has no message")};
+        std::optional<QPalette> saved;
+        hideText(label, saved);
+        label->repaint();
+        const QImage after = settledScreen();
+        hideText(label, saved);
+        label->repaint();
+        const Ink ink = difference(before, after, toDevice(globalRect(label, label->rect())));
+        // Each row's leftmost and rightmost ink; a line is a run of rows with ink.
+        std::map<int, std::pair<int, int>> rows;
+        for (const QPoint &p : ink) {
+            auto [row, added] = rows.try_emplace(p.y(), p.x(), p.x());
+            row->second = {std::min(row->second.first, p.x()), std::max(row->second.second, p.x())};
+        }
+        std::vector<qreal> centres;
+        std::optional<int> previous;
+        int left = 0;
+        int right = 0;
+        for (const auto &[y, ends] : rows) {
+            if (previous && y == *previous + 1) {
+                left = std::min(left, ends.first);
+                right = std::max(right, ends.second);
+            } else {
+                if (previous)
+                    centres.push_back((left + right) / 2.0);
+                std::tie(left, right) = ends;
+            }
+            previous = y;
+        }
+        if (previous)
+            centres.push_back((left + right) / 2.0);
+        if (centres.size() < 2)
+            return {QStringLiteral("the box shows %1 lines").arg(centres.size())};
+        const qreal blank =
+            QFontMetricsF(label->font()).horizontalAdvance(QLatin1Char(' ')) * screenRatio();
+        QStringList problems;
+        for (std::size_t i = 1; i < centres.size(); ++i)
+            if (std::abs(centres[i] - centres[0]) > blank)
+                problems << QStringLiteral(
+                                "line %1 is centred %2 pixels off the first, a blank is %3")
+                                .arg(i + 1)
+                                .arg(centres[i] - centres[0])
+                                .arg(blank);
+        return problems;
     }
 
     /// Checks each message box that opens while it lives, named in turn from `names`, and
