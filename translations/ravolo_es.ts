@@ -191,19 +191,19 @@ Sin opciones, se abre la ventana del juego.
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
-        <translation>El archivo «%1» no es una partida guardada (sus líneas terminan unas con un retorno de carro y un salto de línea, otras solo con un retorno de carro). No se ha cargado nada.</translation>
+        <translation>El fichero «%1» no es una partida guardada (sus líneas terminan unas con un retorno de carro y un salto de línea, otras solo con un retorno de carro). No se ha cargado nada.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
-        <translation>El archivo «%1» no es una partida guardada (sus líneas terminan unas solo con un salto de línea, otras solo con un retorno de carro). No se ha cargado nada.</translation>
+        <translation>El fichero «%1» no es una partida guardada (sus líneas terminan unas solo con un salto de línea, otras solo con un retorno de carro). No se ha cargado nada.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
-        <translation>El archivo «%1» no es una partida guardada (sus líneas terminan unas con un retorno de carro y un salto de línea, otras solo con un salto de línea y otras solo con un retorno de carro). No se ha cargado nada.</translation>
+        <translation>El fichero «%1» no es una partida guardada (sus líneas terminan unas con un retorno de carro y un salto de línea, otras solo con un salto de línea y otras solo con un retorno de carro). No se ha cargado nada.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
-        <translation>El archivo «%1» no es una partida guardada (contiene bytes NUL, como el texto UTF-16 sin marca de orden de bytes). No se ha cargado nada.</translation>
+        <translation>El fichero «%1» no es una partida guardada (contiene bytes NUL, como el texto UTF-16 sin marca de orden de bytes). No se ha cargado nada.</translation>
     </message>
 </context>
 <context>

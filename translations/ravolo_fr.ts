@@ -191,19 +191,19 @@ Sans option, la fenêtre du jeu s’ouvre.
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une partie enregistrée (ses lignes finissent tantôt par un retour chariot et un saut de ligne, tantôt par un simple retour chariot). Rien n&apos;a été chargé.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une partie enregistrée (ses lignes finissent tantôt par un retour chariot et un saut de ligne, tantôt par un simple retour chariot). Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une partie enregistrée (ses lignes finissent tantôt par un simple saut de ligne, tantôt par un simple retour chariot). Rien n&apos;a été chargé.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une partie enregistrée (ses lignes finissent tantôt par un simple saut de ligne, tantôt par un simple retour chariot). Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une partie enregistrée (ses lignes finissent tantôt par un retour chariot et un saut de ligne, tantôt par un simple saut de ligne, tantôt par un simple retour chariot). Rien n&apos;a été chargé.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une partie enregistrée (ses lignes finissent tantôt par un retour chariot et un saut de ligne, tantôt par un simple saut de ligne, tantôt par un simple retour chariot). Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une partie enregistrée (il contient des octets NUL, comme un texte UTF-16 sans marque d&apos;ordre des octets). Rien n&apos;a été chargé.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une partie enregistrée (il contient des octets NUL, comme un texte UTF-16 sans marque d’ordre des octets). Rien n’a été chargé.</translation>
     </message>
 </context>
 <context>
@@ -497,7 +497,7 @@ Sans option, la fenêtre du jeu s’ouvre.
     </message>
     <message>
         <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
-        <translation>ravolo : impossible d’ouvrir la fenêtre du jeu : la plateforme «&#xa0;%1&#xa0;» indiquée par QT_QPA_PLATFORM n’existe pas</translation>
+        <translation>ravolo&#xa0;: impossible d’ouvrir la fenêtre du jeu&#xa0;: la plateforme «&#xa0;%1&#xa0;» indiquée par QT_QPA_PLATFORM n’existe pas</translation>
     </message>
 </context>
 </TS>

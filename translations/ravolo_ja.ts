@@ -189,6 +189,22 @@ Ravolo Pro：1～4人で遊ぶ、フラップ付きのサイコロゲームで�
         <comment>%1 is empty</comment>
         <translation>%2%でラウンドが終わりました。</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>ファイル「%1」は保存済みのゲームではありません（復帰文字と改行文字で区切られた行と、復帰文字だけで区切られた行が混在しています）。何も読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>ファイル「%1」は保存済みのゲームではありません（改行文字だけで区切られた行と、復帰文字だけで区切られた行が混在しています）。何も読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>ファイル「%1」は保存済みのゲームではありません（復帰文字と改行文字で区切られた行、改行文字だけで区切られた行、復帰文字だけで区切られた行が混在しています）。何も読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>ファイル「%1」は保存済みのゲームではありません（バイトオーダーマークのないUTF-16テキストと同じく、NULバイトが含まれています）。何も読み込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>
@@ -476,6 +492,10 @@ Ravolo Pro：1～4人で遊ぶ、フラップ付きのサイコロゲームで�
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: ゲームのウィンドウを開けません。XディスプレイにもWaylandコンポジターにも接続できません（DISPLAY、WAYLAND_DISPLAY、QT_QPA_PLATFORMを確認してください）</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: ゲームのウィンドウを開けません。QT_QPA_PLATFORMで指定されたプラットフォーム「%1」は存在しません</translation>
     </message>
 </context>
 </TS>

@@ -189,6 +189,22 @@ Zonder optie gaat het venster van het spel open.
         <comment>%1 is empty</comment>
         <translation>De ronde eindigt met %2%.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Het bestand “%1” is geen opgeslagen spel (de regels eindigen deels op een wagenterugloop en een regelopvoer, deels op alleen een wagenterugloop). Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Het bestand “%1” is geen opgeslagen spel (de regels eindigen deels op alleen een regelopvoer, deels op alleen een wagenterugloop). Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Het bestand “%1” is geen opgeslagen spel (de regels eindigen deels op een wagenterugloop en een regelopvoer, deels op alleen een regelopvoer en deels op alleen een wagenterugloop). Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>Het bestand “%1” is geen opgeslagen spel (het bevat NUL-bytes, zoals UTF-16-tekst zonder bytevolgordemarkering). Er is niets geladen.</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>
@@ -478,6 +494,10 @@ Zonder optie gaat het venster van het spel open.
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: het venster van het spel kan niet worden geopend: er is geen X-display en geen Wayland-compositor bereikbaar (zie DISPLAY, WAYLAND_DISPLAY en QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: het venster van het spel kan niet worden geopend: het in QT_QPA_PLATFORM genoemde platform “%1” bestaat niet</translation>
     </message>
 </context>
 </TS>

@@ -189,6 +189,22 @@ Bez opcji otwiera się okno gry.
         <comment>%1 is empty</comment>
         <translation>Runda kończy się z&#xa0;%2%.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Plik „%1” nie jest zapisaną grą (jego wiersze kończą się w&#xa0;części znakami powrotu karetki i&#xa0;wysuwu wiersza, a&#xa0;w&#xa0;części samym znakiem powrotu karetki). Nic nie zostało wczytane.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Plik „%1” nie jest zapisaną grą (jego wiersze kończą się w&#xa0;części samym znakiem wysuwu wiersza, a&#xa0;w&#xa0;części samym znakiem powrotu karetki). Nic nie zostało wczytane.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Plik „%1” nie jest zapisaną grą (jego wiersze kończą się w&#xa0;części znakami powrotu karetki i&#xa0;wysuwu wiersza, w&#xa0;części samym znakiem wysuwu wiersza, a&#xa0;w&#xa0;części samym znakiem powrotu karetki). Nic nie zostało wczytane.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>Plik „%1” nie jest zapisaną grą (zawiera bajty NUL, tak jak tekst UTF-16 bez znacznika kolejności bajtów). Nic nie zostało wczytane.</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>
@@ -480,6 +496,10 @@ Bez opcji otwiera się okno gry.
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: nie można otworzyć okna gry: nie udało się połączyć ani z&#xa0;ekranem X, ani z&#xa0;kompozytorem Wayland (zobacz DISPLAY, WAYLAND_DISPLAY i&#xa0;QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: nie można otworzyć okna gry: platforma „%1” wskazana w&#xa0;QT_QPA_PLATFORM nie istnieje</translation>
     </message>
 </context>
 </TS>

@@ -189,6 +189,22 @@ Ravolo Pro — игра в кубики со створками для одно�
         <comment>%1 is empty</comment>
         <translation>Раунд заканчивается с результатом %2&#xa0;%.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Файл «%1» — не сохранённая игра (одни его строки заканчиваются возвратом каретки и переводом строки, другие — одним только возвратом каретки). Ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Файл «%1» — не сохранённая игра (одни его строки заканчиваются одним только переводом строки, другие — одним только возвратом каретки). Ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Файл «%1» — не сохранённая игра (одни его строки заканчиваются возвратом каретки и переводом строки, другие — одним только переводом строки, третьи — одним только возвратом каретки). Ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>Файл «%1» — не сохранённая игра (в нём есть байты NUL, как в тексте UTF-16 без маркера порядка байтов). Ничего не загружено.</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>
@@ -480,6 +496,10 @@ Ravolo Pro — игра в кубики со створками для одно�
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: не удаётся открыть окно игры: недоступен ни X-дисплей, ни композитор Wayland (см. DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: не удаётся открыть окно игры: платформы «%1», указанной в QT_QPA_PLATFORM, не существует</translation>
     </message>
 </context>
 </TS>
