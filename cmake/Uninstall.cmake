@@ -8,6 +8,7 @@
 # Included with RAVOLO_RECORD_FOLDERS set, as the install's first step, it writes
 # install_folders.txt instead: the folders of every install destination that do not exist yet,
 # besides those an earlier install made that are still there.
+cmake_policy(VERSION 3.25)
 set(manifest ${BUILD_DIR}/install_manifest.txt)
 set(folders_file ${BUILD_DIR}/install_folders.txt)
 
