@@ -96,6 +96,9 @@ public:
             m_policies.emplace_back(w, w->focusPolicy());
             w->setFocusPolicy(Qt::NoFocus);
         }
+        // The window's own focus too, which it hands over when it is activated.
+        if (m_focus)
+            m_focus->clearFocus();
         if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == window)
             focus->clearFocus();
     }

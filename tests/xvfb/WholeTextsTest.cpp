@@ -44,7 +44,7 @@ private:
         QStringList problems;
         // No blinking caret or focus frame in the shots, whenever the window is activated.
         const NoFocus noFocus(window);
-        if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == window)
+        if (QWidget *focus = window->focusWidget())
             problems << QStringLiteral("%1 keeps the focus").arg(focus->objectName());
         window->repaint();
         const QImage before = screenShowing(window);
