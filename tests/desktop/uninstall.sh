@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs the game twice into a temporary prefix, as into ~/.local, where a folder of the
 # desktop's is already there; the player then puts a cue of his own in the game's data folder;
-# the uninstall target must leave the prefix as it was before, but for the player's cue, which
-# stays byte for byte. Uninstalling again says there is nothing to uninstall and changes
-# nothing.
+# the uninstall target's command must leave the prefix as it was before, but for the player's
+# cue, which stays byte for byte. Uninstalling again says there is nothing to uninstall and
+# changes nothing.
 #
-#   uninstall.sh BUILD-FOLDER CUE
+#   uninstall.sh BUILD-FOLDER CUE UNINSTALL-COMMAND...
 set -u
 build=$1
 cue=$2
+shift 2
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -43,7 +44,7 @@ media="$prefix/share/ravolo/media"
 mkdir -p "$media"
 cp "$cue" "$media/RAVOLO3.WAV"
 
-run uninstall cmake --build "$build" --target uninstall
+run uninstall "$@"
 after=$(listing)
 expected=$(printf '%s\n' "$before" ./.local/share/ravolo ./.local/share/ravolo/media \
     ./.local/share/ravolo/media/RAVOLO3.WAV | LC_ALL=C sort)
@@ -55,7 +56,7 @@ fi
 cmp "$cue" "$media/RAVOLO3.WAV" || fail "the player's own cue changed"
 
 # Once more: nothing left to do, and nothing changed.
-if cmake --build "$build" --target uninstall >"$root/again.log" 2>&1; then
+if "$@" >"$root/again.log" 2>&1; then
     fail "a second uninstall did not fail"
 fi
 grep -q "Nothing to uninstall" "$root/again.log" ||
