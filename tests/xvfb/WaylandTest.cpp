@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -79,6 +80,23 @@ void keys(const QStringList &names)
     xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} +
             names);
 }
+
+/// The last place the pointer moved to in a window, in that window's logical pixels, as the
+/// compositor told the program.
+class MotionWatch : public QObject
+{
+public:
+    explicit MotionWatch(QWidget *window) { window->windowHandle()->installEventFilter(this); }
+    std::optional<QPointF> last;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            last = static_cast<QMouseEvent *>(event)->position();
+        return false;
+    }
+};
 
 /// A toplevel as the protocol log tells it.
 struct Toplevel
@@ -249,6 +267,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
         m_origin = boardOrigin();
         QVERIFY2(m_origin.x() >= 0, "the main window is shown on the output");
+        // The compositor's pointer stands where xdotool puts it: the window's first motions
+        // are at those places, each as far from the window's corner as on the output.
+        const qreal ratio = m_board->devicePixelRatio();
+        MotionWatch watch(m_board.get());
+        for (const QPoint at : {QPoint(40, 60), QPoint(130, 90)}) {
+            const QPoint onOutput = m_origin + (QPointF(at) * ratio).toPoint();
+            watch.last.reset();
+            xdotool({QStringLiteral("mousemove"), QString::number(onOutput.x()),
+                     QString::number(onOutput.y())});
+            QTRY_VERIFY2(watch.last.has_value(), "the window hears the pointer move");
+            const QPointF seen = *watch.last;
+            QVERIFY2(qAbs(seen.x() - at.x()) <= 1 && qAbs(seen.y() - at.y()) <= 1,
+                     qPrintable(QStringLiteral("the pointer moved to %1,%2 of the window stands "
+                                               "at %3,%4")
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(seen.x())
+                                    .arg(seen.y())));
+        }
         m_board->host().setTumblePause(0);
     }
 

@@ -44,12 +44,15 @@ private:
     QStringList check(QWidget *window, const QString &what)
     {
         QStringList problems;
-        QPointer<QWidget> focus = window->focusWidget();
-        // No blinking cursor or focus mark in the shots.
-        if (focus)
-            focus->clearFocus();
+        // No blinking caret or focus frame in the shots, whenever the window is activated.
+        const NoFocus noFocus(window);
+        if (QWidget *focus = window->focusWidget())
+            problems << QStringLiteral("%1 keeps the focus").arg(focus->objectName());
         window->repaint();
-        const QImage before = settledScreen();
+        const QImage before = screenShowing(window);
+        if (before.isNull())
+            return {QStringLiteral("the screen does not come to show the window as it paints "
+                                   "itself")};
         const QRect area = toDevice(window->geometry());
         const std::vector<TextControl> controls = textControls(window);
         if (controls.empty())
@@ -77,9 +80,14 @@ private:
             std::optional<QPalette> saved;
             hideText(control.widget, saved);
             control.widget->repaint();
-            const QImage after = settledScreen();
+            const QImage after = screenShowing(window);
             hideText(control.widget, saved);
             control.widget->repaint();
+            if (after.isNull()) {
+                problems << QStringLiteral("the screen does not come to show %1 without its text")
+                                .arg(control.what);
+                continue;
+            }
             const Ink ink = difference(before, after, area);
 
             for (const TextControl &other : controls) {
@@ -142,8 +150,6 @@ private:
                 problems << centredLines(box, before);
         }
         marker.end();
-        if (focus)
-            focus->setFocus();
         if (!problems.isEmpty()) {
             const QString path = QDir(m_shots).filePath(what + QStringLiteral(".png"));
             marked.save(path);
