@@ -91,7 +91,34 @@ build)
     next=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$one/CMakeCache.txt")
     dpkg --compare-versions "$next" gt "$version" ||
         fail "the next commit's version '$next' is not greater than '$version'"
-    rm -rf "$folder/one" "$folder/second-clone"
+
+    # The upgrade as dpkg makes it, into a root of the test's own: the installed changelog
+    # then names the new version and what it brought.
+    if ! { cmake --build "$one" && (cd "$folder/one" && cpack --preset deb); } \
+        >"$folder/next.log" 2>&1; then
+        cat "$folder/next.log"
+        fail "the next commit's package could not be built"
+    else
+        root="$folder/root"
+        mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+        : >"$root/var/lib/dpkg/status"
+        for made in "$folder/ravolo_${version}_"*.deb "$one/ravolo_${next}_"*.deb; do
+            dpkg --root="$root" --force-depends --force-script-chrootless -i "$made" \
+                >>"$folder/upgrade.log" 2>&1 || { cat "$folder/upgrade.log"; fail "dpkg -i $made"; }
+        done
+        installed=$(dpkg-query --root="$root" -W -f='${Version}' ravolo)
+        [ "$installed" = "$next" ] || fail "after the upgrade dpkg has '$installed', not $next"
+        changelog=$(zcat "$root/usr/share/doc/ravolo/changelog.gz")
+        first_item=$(sed -n 's/^  - //p' "$(git -C "$folder/one" rev-parse --show-toplevel)/NEWS" |
+            head -n 1)
+        printf '%s\n' "$changelog" | head -n 1 | grep -qF "ravolo ($next)" ||
+            fail "the upgraded changelog begins '$(printf '%s\n' "$changelog" | head -n 1)'"
+        printf '%s\n' "$changelog" | grep -qF -- "* $first_item" ||
+            fail "the upgraded changelog does not list '$first_item'"
+        odd=$(find "$root/usr" -type d ! -perm 0755)
+        [ -z "$odd" ] || fail "folders installed with other modes than 0755: $odd"
+    fi
+    rm -rf "$folder/one" "$folder/second-clone" "$folder/root"
     [ "$failed" -eq 0 ] && echo "two clones of $commit, under umasks 077 and 022, gave the same" \
         "packages; the next commit is $next"
     exit "$failed"
