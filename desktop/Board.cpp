@@ -2,6 +2,7 @@
 #include "desktop/Board.h"
 
 #include "core/Coach.h"
+#include "desktop/Announcer.h"
 #include "desktop/Gfile.h"
 #include "desktop/Gplayer.h"
 #include "desktop/MenuBar.h"
@@ -47,6 +48,7 @@ Board::Board()
     connect(m_table, &TableView::stateChanged, m_scores.get(),
             [this] { m_scores->setNext(m_state.current()); });
 
+    m_announcer = new Announcer(this);
     buildMenus();
     // Every key goes to the window's own handler: no widget inside takes the focus, the
     // table draws its own.
@@ -142,16 +144,48 @@ void Board::buildMenus()
     helper->addSeparator()->setObjectName(QStringLiteral("none"));
     addItem(helper, "Habout", tr("About"), help(core::HelpTopic::About));
 
-    for (QMenu *menu : {files, options, helper})
+    for (QMenu *menu : {files, options, helper}) {
+        // A screen reader hears the highlighted item alone: its menu is told with it when
+        // the keys move to another menu, and its check mark with a check item.
+        connect(menu, &QMenu::hovered, this, [this, menu](QAction *item) {
+            QTimer::singleShot(0, this, [this, menu, item] { tellMenuItem(menu, item); });
+        });
         connect(menu, &QMenu::aboutToHide, this, &Board::takeKeysBack, Qt::QueuedConnection);
+        // The bar opens the next menu by the keys and only then gives the focus back to the
+        // window, which a screen reader hears in place of the menu: the menu's highlighted
+        // item is told again once the bar is done.
+    }
 
     // F10 opens the first menu, as the arrow keys after Alt do.
     auto *openMenus = new QAction(this);
     openMenus->setObjectName(QStringLiteral("openMenus"));
     openMenus->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(openMenus, &QAction::triggered, this,
-            [bar, files] { bar->setActiveAction(files->menuAction()); });
+    // The bar takes the focus from the window, as it does after Alt: moving on to the next
+    // menu then leaves the focus with the bar, where a screen reader would hear it go back
+    // to the window in place of the menu.
+    connect(openMenus, &QAction::triggered, this, [bar, files] {
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(files->menuAction());
+    });
     addAction(openMenus);
+}
+
+void Board::tellMenuItem(QMenu *menu, QAction *item)
+{
+    if (menu->activeAction() != item || !menu->isVisible())
+        return;
+    const bool isNewMenu = menu != m_toldMenu;
+    m_toldMenu = menu;
+    if (!isNewMenu && !item->isCheckable())
+        return;
+    QString words = item->text();
+    if (item->isCheckable())
+        words =
+            (item->isChecked() ? QStringLiteral("%1, checked") : QStringLiteral("%1, not checked"))
+                .arg(words);
+    if (isNewMenu)
+        words = QStringLiteral("%1 menu: %2").arg(menu->title(), words);
+    m_announcer->announce(words);
 }
 
 void Board::takeKeysBack()
@@ -159,6 +193,7 @@ void Board::takeKeysBack()
     // Moving from one menu to the next closes one popup while another opens.
     if (QApplication::activePopupWidget() != nullptr)
         return;
+    m_toldMenu = nullptr;
     // The menu bar keeps the keys after Escape until the focus leaves it, and leaving lets it
     // go back to rest. Clearing its active action instead would leave it in the state of an
     // open menu: the next menu would then open as the pointer passes over it, and the click

@@ -1,6 +1,7 @@
 // The players window: layout, the Clear and "vs PC" handlers, and the closing buttons.
 #include "desktop/Gplayer.h"
 
+#include "desktop/Announcer.h"
 #include "desktop/FlatStyle.h"
 #include "desktop/Twips.h"
 #include "desktop/Windowing.h"
@@ -112,6 +113,8 @@ Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindo
     QWidget::setTabOrder(m_Pname[1], m_Pname[2]);
     QWidget::setTabOrder(m_Pname[2], m_Pname[3]);
 
+    m_announcer = new Announcer(this);
+
     connect(m_Command1, &QPushButton::clicked, this, [this] { finish(false); });
     connect(m_Command2, &QPushButton::clicked, this, &Gplayer::clearNames);
     connect(m_Command3, &QPushButton::clicked, this, [this] { finish(true); });
@@ -162,6 +165,7 @@ void Gplayer::clearNames()
 {
     for (int i = 1; i <= 4; ++i)
         m_Pname[i]->clear();
+    m_announcer->announce(QStringLiteral("The four names are cleared."));
 }
 
 void Gplayer::finish(bool cancelled)

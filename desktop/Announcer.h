@@ -1,0 +1,30 @@
+// Tells a screen reader news that belongs to no focused element, without moving the focus.
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <QWidget>
+
+/// A status bar that is never shown, inside a window, holding one notice at a time. A screen
+/// reader speaks a notice of a status bar as it appears, its words alone: no role, no window,
+/// no focused element said again. Each announcement is a new object, so that a reader which
+/// keeps names speaks the same words twice when they come twice.
+class Announcer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *window);
+    ~Announcer() override;
+
+    /// Has `text` spoken now; nothing without a listener or for an empty text.
+    void announce(const QString &text);
+    /// The words of the last announcement.
+    QString notice() const { return m_text; }
+    /// The notice's object, null before the first announcement.
+    QAccessibleInterface *noticeInterface() const;
+
+private:
+    QString m_text;
+    QAccessible::Id m_notice = 0;
+};
