@@ -1,8 +1,11 @@
 // Tells a screen reader news that belongs to no focused element, without moving the focus.
 #include "desktop/Announcer.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -69,6 +72,21 @@ private:
     }
 };
 
+/// Tells the list's current line once the list has taken the focus.
+class LineOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            if (auto *list = qobject_cast<QAbstractItemView *>(watched))
+                QTimer::singleShot(0, list, [list] { tellCurrentLine(list); });
+        return false;
+    }
+};
+
 QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Announcer"))
@@ -111,4 +129,26 @@ void Announcer::announce(const QString &text)
     m_notice = QAccessible::registerAccessibleInterface(new NoticeAccessible(this, text));
     QAccessibleEvent shown(QAccessible::accessibleInterface(m_notice), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void tellCurrentLineOnFocus(QAbstractItemView *list)
+{
+    list->installEventFilter(new LineOnFocus(list));
+}
+
+void tellCurrentLine(QAbstractItemView *list)
+{
+    if (!QAccessible::isActive() || !list->hasFocus())
+        return;
+    QModelIndex current = list->currentIndex();
+    // A list gets a current line as it takes the focus by the keys; a click may leave none.
+    if (!current.isValid() && list->model()->rowCount() > 0) {
+        current = list->model()->index(0, 0);
+        list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    }
+    if (!current.isValid())
+        return;
+    QAccessibleEvent event(list, QAccessible::Focus);
+    event.setChild(current.row());
+    QAccessible::updateAccessibility(&event);
 }

@@ -28,3 +28,11 @@ private:
     QString m_text;
     QAccessible::Id m_notice = 0;
 };
+
+class QAbstractItemView;
+
+/// Has a screen reader hear the list's current line each time the list takes the focus: on
+/// its own, a list that takes the focus says only how many lines it has.
+void tellCurrentLineOnFocus(QAbstractItemView *list);
+/// Has a screen reader hear the list's current line now, as if the focus came to it.
+void tellCurrentLine(QAbstractItemView *list);

@@ -5,6 +5,7 @@
 #include "desktop/Announcer.h"
 #include "desktop/Gfile.h"
 #include "desktop/Gplayer.h"
+#include "desktop/LineEditAccessible.h"
 #include "desktop/MenuBar.h"
 #include "desktop/Pictures.h"
 #include "desktop/QtHost.h"
@@ -28,6 +29,7 @@ Board::Board()
                                Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("Board"));
+    installLineEditAccessible();
     setWindowTitle(QStringLiteral("Ravolo Pro"));
     setWindowIcon(gameIcon());
 

@@ -2,6 +2,7 @@
 #include "desktop/Gfile.h"
 
 #include "core/Host.h"
+#include "desktop/Announcer.h"
 #include "desktop/FileNames.h"
 #include "desktop/FlatStyle.h"
 #include "desktop/Twips.h"
@@ -169,6 +170,10 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
         label->hide();
     }
     m_Text1->setAccessibleName(tr("File name"));
+    // A list taking the focus tells its current line: the file or folder the keys are on.
+    tellCurrentLineOnFocus(m_File1);
+    tellCurrentLineOnFocus(m_Dir1);
+    m_announcer = new Announcer(this);
 
     QWidget::setTabOrder(m_File1, m_Dir1);
     QWidget::setTabOrder(m_Dir1, m_Drive1);
@@ -204,6 +209,7 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
     connect(m_File1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         m_File1->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
         takeSelectedFile();
+        m_announcer->announce(QStringLiteral("File name %1").arg(m_Text1->text()));
     });
     connect(m_File1, &QListWidget::itemSelectionChanged, this, &Gfile::takeSelectedFile);
     connect(m_Command1, &QPushButton::clicked, this, [this] { finish(QStringLiteral("OK")); });
@@ -328,8 +334,15 @@ void Gfile::fillDrives()
     m_Drive1->clear();
     m_Drive1->addItems(roots);
     m_Drive1->setCurrentIndex(static_cast<int>(roots.indexOf(m_drive)));
+    tellDrive();
 }
 
+void Gfile::tellDrive()
+{
+    // A screen reader finds no value in a drop-down box of Qt 6.4 that cannot be typed in:
+    // the box tells its drive as its description.
+    m_Drive1->setAccessibleDescription(m_Drive1->currentText());
+}
 QString Gfile::driveOf(const QByteArray &path)
 {
     const QStorageInfo own(QFile::decodeName(path));
@@ -359,6 +372,7 @@ void Gfile::driveChanged(int index)
     // The folder list cannot follow: the drive list goes back to its drive.
     const QSignalBlocker blocker(m_Drive1);
     m_Drive1->setCurrentIndex(m_Drive1->findText(m_drive));
+    tellDrive();
 }
 
 bool Gfile::pointFolderListAt(const QByteArray &path)
