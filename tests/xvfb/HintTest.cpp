@@ -2,9 +2,9 @@
 // roll, never during a computer turn; run once in English and once in German.
 #include "ByHand.h"
 
-#include "desktop/QtHost.h"
-#include "desktop/Translations.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Translations.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QLocale>
 #include <QMenu>

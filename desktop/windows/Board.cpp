@@ -1,18 +1,18 @@
 // The main window: the table, the menus, the keys of keyboard play and the end of the program.
-#include "desktop/Board.h"
+#include "desktop/windows/Board.h"
 
 #include "core/Coach.h"
-#include "desktop/Announcer.h"
-#include "desktop/Gfile.h"
-#include "desktop/Gplayer.h"
-#include "desktop/LineEditAccessible.h"
-#include "desktop/MenuBar.h"
-#include "desktop/Pictures.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
-#include "desktop/Windowing.h"
+#include "desktop/look/MenuBar.h"
+#include "desktop/look/Pictures.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Announcer.h"
+#include "desktop/system/LineEditAccessible.h"
+#include "desktop/system/Windowing.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/Gplayer.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Tells a screen reader news that belongs to no focused element, without moving the focus.
-#include "desktop/Announcer.h"
+#include "desktop/system/Announcer.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

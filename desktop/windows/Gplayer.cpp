@@ -1,10 +1,10 @@
 // The players window: layout, the Clear and "vs PC" handlers, and the closing buttons.
-#include "desktop/Gplayer.h"
+#include "desktop/windows/Gplayer.h"
 
-#include "desktop/Announcer.h"
-#include "desktop/FlatStyle.h"
-#include "desktop/Twips.h"
-#include "desktop/Windowing.h"
+#include "desktop/look/FlatStyle.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Announcer.h"
+#include "desktop/system/Windowing.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // The text boxes for assistive technology, told as one run of text.
-#include "desktop/LineEditAccessible.h"
+#include "desktop/system/LineEditAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
