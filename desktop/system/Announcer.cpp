@@ -110,13 +110,13 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
 
 Announcer::~Announcer()
 {
-    if (m_notice != 0)
-        QAccessible::deleteAccessibleInterface(m_notice);
+    for (QAccessible::Id id : m_notices)
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 QAccessibleInterface *Announcer::noticeInterface() const
 {
-    return m_notice != 0 ? QAccessible::accessibleInterface(m_notice) : nullptr;
+    return m_notices.empty() ? nullptr : QAccessible::accessibleInterface(m_notices.back());
 }
 
 void Announcer::announce(const QString &text)
@@ -124,10 +124,15 @@ void Announcer::announce(const QString &text)
     m_text = text;
     if (text.isEmpty() || !QAccessible::isActive())
         return;
-    if (m_notice != 0)
-        QAccessible::deleteAccessibleInterface(m_notice);
-    m_notice = QAccessible::registerAccessibleInterface(new NoticeAccessible(this, text));
-    QAccessibleEvent shown(QAccessible::accessibleInterface(m_notice), QAccessible::ObjectShow);
+    // A screen reader reads a notice some time after it is told of it: the last few stay,
+    // so that one told right after another is not gone before it is read.
+    if (m_notices.size() == KeptNotices) {
+        QAccessible::deleteAccessibleInterface(m_notices.front());
+        m_notices.erase(m_notices.begin());
+    }
+    m_notices.push_back(QAccessible::registerAccessibleInterface(new NoticeAccessible(this, text)));
+    QAccessibleEvent shown(QAccessible::accessibleInterface(m_notices.back()),
+                           QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 /// A status bar that is never shown, inside a window, holding one notice at a time. A screen
 /// reader speaks a notice of a status bar as it appears, its words alone: no role, no window,
 /// no focused element said again. Each announcement is a new object, so that a reader which
@@ -21,12 +23,15 @@ public:
     void announce(const QString &text);
     /// The words of the last announcement.
     QString notice() const { return m_text; }
-    /// The notice's object, null before the first announcement.
+    /// The last notice's object, null before the first announcement.
     QAccessibleInterface *noticeInterface() const;
 
 private:
+    static constexpr std::size_t KeptNotices = 8;
+
     QString m_text;
-    QAccessible::Id m_notice = 0;
+    /// The notices still readable, the last one told last.
+    std::vector<QAccessible::Id> m_notices;
 };
 
 class QAbstractItemView;

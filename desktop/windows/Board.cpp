@@ -145,6 +145,7 @@ void Board::buildMenus()
     addItem(helper, "Haudio", tr("Sounds"), help(core::HelpTopic::Sounds));
     helper->addSeparator()->setObjectName(QStringLiteral("none"));
     addItem(helper, "Habout", tr("About"), help(core::HelpTopic::About));
+    addItem(helper, "Hkeys", tr("Keys"), help(core::HelpTopic::Keys));
 
     for (QMenu *menu : {files, options, helper}) {
         // A screen reader hears the highlighted item alone: its menu is told with it when
@@ -182,11 +183,9 @@ void Board::tellMenuItem(QMenu *menu, QAction *item)
         return;
     QString words = item->text();
     if (item->isCheckable())
-        words =
-            (item->isChecked() ? QStringLiteral("%1, checked") : QStringLiteral("%1, not checked"))
-                .arg(words);
+        words = (item->isChecked() ? tr("%1, checked") : tr("%1, not checked")).arg(words);
     if (isNewMenu)
-        words = QStringLiteral("%1 menu: %2").arg(menu->title(), words);
+        words = tr("%1 menu: %2").arg(menu->title(), words);
     m_announcer->announce(words);
 }
 
@@ -195,18 +194,26 @@ void Board::takeKeysBack()
     // Moving from one menu to the next closes one popup while another opens.
     if (QApplication::activePopupWidget() != nullptr)
         return;
-    m_toldMenu = nullptr;
     // The menu bar keeps the keys after Escape until the focus leaves it, and leaving lets it
     // go back to rest. Clearing its active action instead would leave it in the state of an
     // open menu: the next menu would then open as the pointer passes over it, and the click
     // meant to open it would close it again.
-    if (isActiveWindow())
+    if (isActiveWindow()) {
         setFocus(Qt::OtherFocusReason);
+        // A screen reader was in the menu: it hears where on the table it is again.
+        emit m_table->keysBack(true);
+    }
+    m_toldMenu = nullptr;
 }
 
 void Board::run(void (core::Game::*command)())
 {
     ((*m_game).*command)();
+    // Back from the players or the file window, the ring is on the dice again: a key left
+    // on the number beside "%" would concede the round unseen.
+    if (command == &core::Game::GameNew || command == &core::Game::GameSave ||
+        command == &core::Game::GameLoad)
+        m_table->restartFocus();
     syncChecks();
     m_table->update();
     emit m_table->stateChanged();
@@ -279,7 +286,7 @@ void Board::focusInEvent(QFocusEvent *event)
 {
     QMainWindow::focusInEvent(event);
     // A screen reader hears the window get the focus; then it hears where on the table it is.
-    QTimer::singleShot(0, m_table, [table = m_table] { emit table->focusMoved(); });
+    QTimer::singleShot(0, m_table, [table = m_table] { emit table->keysBack(false); });
 }
 
 void Board::closeEvent(QCloseEvent *event)

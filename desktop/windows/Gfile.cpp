@@ -209,7 +209,7 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
     connect(m_File1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         m_File1->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
         takeSelectedFile();
-        m_announcer->announce(QStringLiteral("File name %1").arg(m_Text1->text()));
+        m_announcer->announce(tr("File name: %1").arg(m_Text1->text()));
     });
     connect(m_File1, &QListWidget::itemSelectionChanged, this, &Gfile::takeSelectedFile);
     connect(m_Command1, &QPushButton::clicked, this, [this] { finish(QStringLiteral("OK")); });

@@ -165,7 +165,7 @@ void Gplayer::clearNames()
 {
     for (int i = 1; i <= 4; ++i)
         m_Pname[i]->clear();
-    m_announcer->announce(QStringLiteral("The four names are cleared."));
+    m_announcer->announce(tr("The four names are cleared."));
 }
 
 void Gplayer::finish(bool cancelled)
