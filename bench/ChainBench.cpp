@@ -101,6 +101,7 @@ public:
     void setScoreBoardVisible(bool) override {}
     void showFileWindow(const core::Message &) override {}
     core::FileChoice fileWindow() const override { return {"Cancel", "", ""}; }
+    void clearFileName() override {}
     std::unique_ptr<std::istream> openForReading(const std::string &, std::string &error) override
     {
         error = "not in this run";

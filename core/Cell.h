@@ -21,6 +21,9 @@ std::string numberText(double value);
 /// as Windows-1252, the 8-bit text of save files from older versions of the game.
 std::string shownText(std::string_view bytes);
 
+/// Appends the UTF-8 form of `c`, a code point from U+0000 to U+10FFFF that is no surrogate.
+void appendUtf8(std::string &out, char32_t c);
+
 class Cell
 {
 public:

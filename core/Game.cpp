@@ -1,7 +1,7 @@
-// The main window's commands, each step in the order the game's rules give it.
+// The main window's commands, each step in the order the game's rules give it; the computer's
+// turn is in ComputerTurn.cpp.
 #include "core/Game.h"
 
-#include "core/Combinations.h"
 #include "core/NewGame.h"
 #include "core/SaveFile.h"
 #include "core/ScoreLines.h"
@@ -90,6 +90,14 @@ MessageId loadErrorMessage(LoadError reason)
         return MessageId::LoadLineTooLong;
     case LoadError::CrLineEnds:
         return MessageId::LoadCrLineEnds;
+    case LoadError::CrAmongCrLfs:
+        return MessageId::LoadCrAmongCrLfs;
+    case LoadError::CrAmongLfs:
+        return MessageId::LoadCrAmongLfs;
+    case LoadError::CrAmongCrLfsAndLfs:
+        return MessageId::LoadCrAmongCrLfsAndLfs;
+    case LoadError::NulBytes:
+        return MessageId::LoadNulBytes;
     case LoadError::None:
     case LoadError::Unreadable:
         break;
@@ -342,14 +350,6 @@ void Game::Conceed()
         runComputerTurns();
 }
 
-void Game::runComputerTurns()
-{
-    do {
-        m_isComputerTurnDue = false;
-        PcPlay();
-    } while (m_isComputerTurnDue);
-}
-
 void Game::ResetBoard()
 {
     for (int n = 1; n <= 9; ++n) {
@@ -388,41 +388,6 @@ void Game::AllStat()
         "--Up=" + m_state.Up.text() + "--Score= " + m_state.Score.text() +
         "--Rnd=" + players(p, Row::Rnd).shown() + "--Tot=" + players(p, Row::Tot).shown() +
         "--Avg=" + players(p, Row::Avg).shown() + "--Nogs=" + players(p, Row::Nogs).shown();
-}
-
-void Game::PcPlay()
-{
-    m_isComputerTurn = true;
-    m_computerRolls.clear();
-    m_host.setBoardEnabled(false);
-    for (;;) {
-        DieTumble();
-        DieTotal();
-        AllStat();
-        m_computerRolls.push_back({static_cast<int>(m_state.Die1Value.value()),
-                                   static_cast<int>(m_state.Die2Value.value()),
-                                   {}});
-        std::array<bool, 10> locked{};
-        for (int n = 1; n <= 9; ++n)
-            locked[static_cast<std::size_t>(n)] = m_state.Flap[n].isLocked();
-        const auto chosen = chooseCombination(static_cast<int>(m_state.DiceTotal.value()), locked);
-        if (!chosen)
-            break;
-        m_computerRolls.back().flaps = *chosen;
-        for (int flap : *chosen)
-            Flap(flap);
-        // The flips bring Up to the dice total exactly, so this never waits in practice.
-        while (m_state.Up.value() < m_state.DiceTotal.value())
-            m_host.yieldToEvents();
-        Tally();
-    }
-    AllStat();
-    message(MessageId::NoMatch);
-    Conceed();
-    m_isComputerTurn = false;
-    // The main window opens again only when the chain has reached a human player.
-    if (!m_isComputerTurnDue)
-        m_host.setBoardEnabled(true);
 }
 
 void Game::waitForBoard()
@@ -488,7 +453,7 @@ void Game::GameSave()
     const FileChoice choice = askForFile(MessageId::SaveTitle);
     if (choice.tag == "Cancel")
         return;
-    if (!isFileName(choice.name)) {
+    if (!choice.isPicked && !isFileName(choice.name)) {
         message(MessageId::NotAFileToSave, {choice.name});
         return;
     }
@@ -503,20 +468,23 @@ void Game::GameLoad()
     const FileChoice choice = askForFile(MessageId::LoadTitle);
     if (choice.tag == "Cancel")
         return;
-    if (!isFileName(choice.name)) {
+    if (!choice.isPicked && !isFileName(choice.name)) {
         message(MessageId::NotAFileToLoad, {choice.name});
         return;
     }
     const std::string path = chosenPath(choice);
     std::string error;
     const auto in = m_host.openForReading(path, error);
+    // A refused file is taken out of the name box: a save right after must not replace it.
     if (!in) {
+        m_host.clearFileName();
         message(MessageId::OpenFailed, {path, error});
         return;
     }
     // The whole file is read and checked before the game in play is replaced.
     LoadResult result = readSaveFile(*in);
     if (!result.isOk) {
+        m_host.clearFileName();
         message(loadErrorMessage(result.reason), {path});
         return;
     }

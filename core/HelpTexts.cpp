@@ -1,7 +1,7 @@
 // The Help menu's texts, kept exactly as the game has always shown them.
 #include "core/HelpTexts.h"
 
-#include "core/Messages.h"
+#include "core/GameText.h"
 
 namespace core {
 

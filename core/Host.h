@@ -28,6 +28,9 @@ struct FileChoice
     std::string name;
     /// The folder that the folder list shows.
     std::string folder;
+    /// The name was picked from the file list and left as it was: a real file, whatever
+    /// wildcards its name holds.
+    bool isPicked = false;
 };
 
 class Host
@@ -73,6 +76,9 @@ public:
     virtual void showFileWindow(const Message &title) = 0;
     /// The file window's tag and name box.
     virtual FileChoice fileWindow() const = 0;
+    /// Empties the file window's name box, so that a file a load refused is not the next
+    /// save's target.
+    virtual void clearFileName() = 0;
 
     /// Opens a regular file (or a symlink to one) for reading without blocking; anything else,
     /// a named pipe or a device say, is refused. On failure returns null and says why in

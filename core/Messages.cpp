@@ -59,6 +59,27 @@ MessageSource messageSource(MessageId id)
     case MessageId::LoadCrLineEnds:
         return {"Game", GAME_TEXT("Game", "The file \"%1\" is not a saved game (its lines end with "
                                           "a carriage return alone). Nothing was loaded.")};
+    case MessageId::LoadCrAmongCrLfs:
+        return {"Game",
+                GAME_TEXT("Game", "The file \"%1\" is not a saved game (its lines end partly "
+                                  "with a carriage return and a line feed, partly with "
+                                  "a carriage return alone). Nothing was loaded.")};
+    case MessageId::LoadCrAmongLfs:
+        return {"Game",
+                GAME_TEXT("Game", "The file \"%1\" is not a saved game (its lines end partly "
+                                  "with a line feed alone, partly with a carriage "
+                                  "return alone). Nothing was loaded.")};
+    case MessageId::LoadCrAmongCrLfsAndLfs:
+        return {"Game",
+                GAME_TEXT("Game", "The file \"%1\" is not a saved game (its lines end partly "
+                                  "with a carriage return and a line feed, partly with "
+                                  "a line feed alone and partly with a carriage return "
+                                  "alone). Nothing was loaded.")};
+    case MessageId::LoadNulBytes:
+        return {"Game",
+                GAME_TEXT("Game", "The file \"%1\" is not a saved game (it holds NUL bytes, "
+                                  "as UTF-16 text without a byte-order mark does). "
+                                  "Nothing was loaded.")};
     case MessageId::HelpRules:
         return help(HelpTopic::Rules);
     case MessageId::HelpMatchPlay:

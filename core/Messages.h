@@ -1,12 +1,10 @@
 // What the core shows the player: each message named, with the values that fill it in.
 #pragma once
 
+#include "core/GameText.h"
+
 #include <string>
 #include <vector>
-
-/// Marks an English source text for the front end's translation tools; in the code it is
-/// the text itself.
-#define GAME_TEXT(context, source) source
 
 namespace core {
 
@@ -35,11 +33,15 @@ enum class MessageId {
     NotAFileToLoad,
     /// %1 the file name, %2 the reason the host gave.
     OpenFailed,
-    /// %1 the file name, in the four that follow.
+    /// %1 the file name, in the eight that follow.
     LoadUnreadable,
     LoadEndsInsideBlock,
     LoadLineTooLong,
     LoadCrLineEnds,
+    LoadCrAmongCrLfs,
+    LoadCrAmongLfs,
+    LoadCrAmongCrLfsAndLfs,
+    LoadNulBytes,
     HelpRules,
     HelpMatchPlay,
     HelpSavingAndLoading,

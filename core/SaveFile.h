@@ -14,12 +14,24 @@ namespace core {
 /// A line longer than this marks a file as not a saved game.
 constexpr std::size_t MaxSaveLineLength = 1024 * 1024;
 
-/// Writes players 1 to `count` (0 to 4), each cell in its text form and a CR LF after it.
+/// Writes players 1 to `count` (0 to 4), each cell in its text form and a CR LF after it,
+/// after a UTF-8 byte-order mark only where the first name begins like one.
 void writeSaveFile(std::ostream &out, const Players &players, int count);
 std::string saveFileText(const Players &players, int count);
 
 /// Why a file was refused.
-enum class LoadError { None, Unreadable, EndsInsideBlock, LineTooLong, CrLineEnds };
+enum class LoadError {
+    None,
+    Unreadable,
+    EndsInsideBlock,
+    LineTooLong,
+    CrLineEnds,
+    /// Lines ended by a CR alone among others ended by CR LF, by LF alone, or by both.
+    CrAmongCrLfs,
+    CrAmongLfs,
+    CrAmongCrLfsAndLfs,
+    NulBytes,
+};
 
 struct LoadResult
 {
@@ -33,11 +45,13 @@ struct LoadResult
     std::string error;
 };
 
-/// Reads at most four blocks of eight lines, after a UTF-8 byte-order mark if the file
-/// begins with one. Lines end with CR LF or LF alone; the last line may lack its end. The
-/// end of the file is tested only before a block: a file that ends inside one, a line over
-/// MaxSaveLineLength or a stream error is reported and no players are returned; a file whose
-/// lines end with a CR alone is refused with that reason.
+/// Reads at most four blocks of eight lines. The text is 8-bit, after a UTF-8 byte-order mark
+/// if the file begins with one; UTF-16, LE or BE, after its mark or where the first line end
+/// shows it, is read as UTF-8. Lines end with CR LF or LF alone; the last line may lack its
+/// end, and NULs and Ctrl-Zs after it end the text. The end of the file is tested only before
+/// a block: a file that ends inside one, a line over MaxSaveLineLength, a NUL byte in a line
+/// or a stream error is reported and no players are returned. A block's worth of lines ended
+/// by a CR alone, alone or among other line ends, is refused with that reason.
 LoadResult readSaveFile(std::istream &in);
 
 } // namespace core

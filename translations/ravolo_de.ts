@@ -92,7 +92,7 @@
     <name>Coach</name>
     <message>
         <source>Before the roll, from the flaps still down: expected final score %1, chance of a Ravolo %2%.</source>
-        <translation>Vor dem Wurf, mit den Klappen, die noch unten sind: erwartete Punktzahl am Ende %1, Chance auf einen Ravolo %2 %.</translation>
+        <translation>Vor dem Wurf, mit den Klappen, die noch unten sind: erwartete Punktzahl am Ende %1, Chance auf ein Ravolo %2 %.</translation>
     </message>
     <message>
         <source>Best for the roll of %1: flip %2.
@@ -106,7 +106,7 @@ Chance of a Ravolo from here: %4%.</source>
 Erwartete Punktzahl am Ende für jede Wahl, die beste zuerst:
 %3
 
-Chance auf einen Ravolo von hier aus: %4 %.</translation>
+Chance auf ein Ravolo von hier aus: %4 %.</translation>
     </message>
     <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
@@ -205,6 +205,22 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <comment>%1 is empty</comment>
         <translation>Die Runde endet mit %2 %.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (ihre Zeilen enden teils mit Wagenrücklauf und Zeilenvorschub, teils nur mit einem Wagenrücklauf). Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (ihre Zeilen enden teils nur mit einem Zeilenvorschub, teils nur mit einem Wagenrücklauf). Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (ihre Zeilen enden teils mit Wagenrücklauf und Zeilenvorschub, teils nur mit einem Zeilenvorschub und teils nur mit einem Wagenrücklauf). Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>Die Datei „%1“ ist kein gespeichertes Spiel (sie enthält NUL-Bytes wie UTF-16-Text ohne Byte-Order-Mark). Es wurde nichts geladen.</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>
@@ -288,15 +304,15 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <name>Help</name>
     <message>
         <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
-        <translation>Klappe die nummerierten Klappen so hoch, dass sie zusammen die Augenzahl der Würfel ergeben.<byte value="xd"/><byte value="xd"/>Würfelst du zum Beispiel eine 5, kannst du die Klappen 4 und 1, 3 und 2 oder einfach die 5 hochklappen.<byte value="xd"/><byte value="xd"/>Würfle und klappe weiter, bis alle Klappen oben sind. Das ist ein Ravolo!<byte value="xd"/><byte value="xd"/>Passt keine Kombination mehr, gib auf: Klicke auf die Zahl neben dem Prozentzeichen (%). Die Summe der Klappen, die noch unten sind, ist deine Punktzahl. Die niedrigste Punktzahl oder die meisten Ravolos gewinnen!<byte value="xd"/><byte value="xd"/>Klicke auf die Würfel oder ziehe sie auf den Tisch, um zu würfeln.<byte value="xd"/><byte value="xd"/>Klicke auf eine Klappe, um sie hoch- oder herunterzuklappen.<byte value="xd"/><byte value="xd"/>Wenn du fertig bist, klicke auf die Zahl neben der Raute (#) – die Summe der hochgeklappten Klappen.<byte value="xd"/><byte value="xd"/>Zum Aufgeben klicke auf die Zahl neben dem Prozentzeichen (%) – dein Schnitt.</translation>
+        <translation>Klappe nummerierte Klappen hoch, deren Zahlen zusammen die Augenzahl der Würfel ergeben.<byte value="xd"/><byte value="xd"/>Würfelst du zum Beispiel eine 5, kannst du die Klappen 4 und 1, 3 und 2 oder einfach die 5 hochklappen.<byte value="xd"/><byte value="xd"/>Würfle und klappe weiter, bis alle Klappen oben sind. Das ist ein Ravolo!<byte value="xd"/><byte value="xd"/>Passt keine Kombination mehr, gib auf: Klicke auf die Zahl neben dem Prozentzeichen (%). Die Summe der Klappen, die noch unten sind, ist deine Punktzahl. Die niedrigste Punktzahl oder die meisten Ravolos gewinnen!<byte value="xd"/><byte value="xd"/>Klicke auf die Würfel oder ziehe sie auf den Tisch, um zu würfeln.<byte value="xd"/><byte value="xd"/>Klicke auf eine Klappe, um sie hoch- oder herunterzuklappen.<byte value="xd"/><byte value="xd"/>Wenn du fertig bist, klicke auf die Zahl neben der Raute (#) – die Summe der hochgeklappten Klappen.<byte value="xd"/><byte value="xd"/>Zum Aufgeben klicke auf die Zahl neben dem Prozentzeichen (%) – sie sagt, wie viel Prozent der 45 Punkte du in dieser Runde schon gesperrt hast.</translation>
     </message>
     <message>
         <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
-        <translation>Um gegen andere zu spielen, wähle im Menü „Datei“ den Eintrag „Neues Spiel“.<byte value="xd"/><byte value="xd"/>Gib die Namen von bis zu 4 Spielern ein, oder kreuze das Kästchen an, um gegen den Computer zu spielen.<byte value="xd"/><byte value="xd"/>Tipp! Jeder Spielername, der mit einem Sternchen (*) beginnt, gehört einem Computerspieler – so sind atemberaubende Duelle PC gegen PC möglich!</translation>
+        <translation>Um gegen andere zu spielen, wähle im Menü „Datei“ den Eintrag „Neues Spiel“.<byte value="xd"/><byte value="xd"/>Gib die Namen von bis zu 4 Spielern ein oder kreuze das Kästchen an, um gegen den Computer zu spielen.<byte value="xd"/><byte value="xd"/>Tipp! Jeder Spielername, der mit einem Sternchen (*) beginnt, gehört einem Computerspieler – so sind atemberaubende Duelle PC gegen PC möglich!</translation>
     </message>
     <message>
         <source>To save the current game select Save Game from the Files menu. The default extension for saved game files is *.SAV<byte value="xd"/><byte value="xd"/>To continue a previous game, select Load Game from the Files menu.<byte value="xd"/><byte value="xd"/>New game resets the board and all scores.</source>
-        <translation>Um das laufende Spiel zu speichern, wähle im Menü „Datei“ den Eintrag „Spiel speichern“. Gespeicherte Spiele tragen standardmäßig die Endung *.SAV<byte value="xd"/><byte value="xd"/>Um ein früheres Spiel fortzusetzen, wähle im Menü „Datei“ den Eintrag „Spiel laden“.<byte value="xd"/><byte value="xd"/>„Neues Spiel“ setzt den Tisch und alle Punktestände zurück.</translation>
+        <translation>Um das laufende Spiel zu speichern, wähle im Menü „Datei“ den Eintrag „Spiel speichern“. Gespeicherte Spiele tragen standardmäßig die Endung *.SAV.<byte value="xd"/><byte value="xd"/>Um ein früheres Spiel fortzusetzen, wähle im Menü „Datei“ den Eintrag „Spiel laden“.<byte value="xd"/><byte value="xd"/>„Neues Spiel“ setzt den Tisch und alle Punktestände zurück.</translation>
     </message>
     <message>
         <source>To view the scores, select Score Board from the Options menu.</source>
@@ -351,7 +367,7 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>its folder could not be synced (%1)</source>
-        <translation>Ihr Ordner konnte nicht synchronisiert werden (%1)</translation>
+        <translation>Der Ordner der Datei konnte nicht synchronisiert werden (%1)</translation>
     </message>
     <message>
         <source>Starts a new game</source>
@@ -374,7 +390,21 @@ Ohne Option öffnet sich das Fenster des Spiels.
     </message>
     <message>
         <source>%1, next to play</source>
-        <translation>%1, ist als Nächstes dran</translation>
+        <translation>%1, als Nächstes am Zug</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rounds %n</source>
+        <translation>
+            <numerusform>%n Runde</numerusform>
+            <numerusform>%n Runden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ravolos %n</source>
+        <translation>
+            <numerusform>%n Ravolo</numerusform>
+            <numerusform>%n Ravolos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -508,6 +538,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: Das Fenster des Spiels lässt sich nicht öffnen: Weder ein X-Display noch ein Wayland-Compositor ist erreichbar (siehe DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: Das Fenster des Spiels lässt sich nicht öffnen: Die in QT_QPA_PLATFORM genannte Plattform „%1“ gibt es nicht</translation>
     </message>
 </context>
 </TS>

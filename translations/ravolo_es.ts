@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Tumble dice</source>
-        <translation>Dados rodantes</translation>
+        <translation>Hacer rodar los dados</translation>
     </message>
     <message>
         <source>Help</source>
@@ -110,7 +110,7 @@ Probabilidad de un Ravolo desde aquí: %4 %.</translation>
     </message>
     <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
-        <translation>Nada encaja con la tirada de %1. Plántate: las tapas que siguen bajadas suman %2.</translation>
+        <translation>Nada encaja con la tirada de %1. Plántate: las tapas que siguen bajadas suman&#xa0;%2.</translation>
     </message>
 </context>
 <context>
@@ -170,47 +170,63 @@ Sin opciones, se abre la ventana del juego.
     </message>
     <message>
         <source>&quot;%1&quot; is not a file name. Type or pick a name without &quot;*&quot; or &quot;?&quot; to save the game; nothing was saved.</source>
-        <translation>«%1» no es un nombre de archivo. Para guardar la partida, escribe o elige un nombre sin «*» ni «?». No se ha guardado nada.</translation>
+        <translation>«%1» no es un nombre de fichero. Para guardar la partida, escribe o elige un nombre sin «*» ni «?». No se ha guardado nada.</translation>
     </message>
     <message>
         <source>The game could not be saved to &quot;%1&quot;: %2. Nothing was saved.</source>
-        <translation>No se ha podido guardar la partida en «%1»: %2. No se ha guardado nada.</translation>
+        <translation>No se ha podido guardar la partida en «%1». %2. No se ha guardado nada.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file name. Pick the saved game to load; nothing was loaded.</source>
-        <translation>«%1» no es un nombre de archivo. Elige la partida guardada que quieres cargar. No se ha cargado nada.</translation>
+        <translation>«%1» no es un nombre de fichero. Elige la partida guardada que quieres cargar. No se ha cargado nada.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened: %2. Nothing was loaded.</source>
-        <translation>No se ha podido abrir «%1»: %2. No se ha cargado nada.</translation>
+        <translation>No se ha podido abrir «%1». %2. No se ha cargado nada.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read. Nothing was loaded.</source>
-        <translation>No se ha podido leer el archivo «%1». No se ha cargado nada.</translation>
+        <translation>No se ha podido leer el fichero «%1». No se ha cargado nada.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; ends inside a player&apos;s block of eight lines. Nothing was loaded.</source>
-        <translation>El archivo «%1» termina en mitad de las ocho líneas de un jugador. No se ha cargado nada.</translation>
+        <translation>El fichero «%1» termina en mitad de las ocho líneas de un jugador. No se ha cargado nada.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (a line is longer than 1 MiB). Nothing was loaded.</source>
-        <translation>El archivo «%1» no es una partida guardada (una línea ocupa más de 1 MiB). No se ha cargado nada.</translation>
+        <translation>El fichero «%1» no es una partida guardada (una línea ocupa más de 1 MiB). No se ha cargado nada.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (its lines end with a carriage return alone). Nothing was loaded.</source>
-        <translation>El archivo «%1» no es una partida guardada (sus líneas terminan solo con un retorno de carro). No se ha cargado nada.</translation>
+        <translation>El fichero «%1» no es una partida guardada (sus líneas terminan solo con un retorno de carro). No se ha cargado nada.</translation>
     </message>
     <message>
         <source>%1, concedes with %2%.</source>
         <comment>%1 is empty</comment>
         <translation>La ronda termina con un %2 %.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>El fichero «%1» no es una partida guardada (sus líneas terminan unas con un retorno de carro y un salto de línea, otras solo con un retorno de carro). No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>El fichero «%1» no es una partida guardada (sus líneas terminan unas solo con un salto de línea, otras solo con un retorno de carro). No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>El fichero «%1» no es una partida guardada (sus líneas terminan unas con un retorno de carro y un salto de línea, otras solo con un salto de línea y otras solo con un retorno de carro). No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>El fichero «%1» no es una partida guardada (contiene bytes NUL, como el texto UTF-16 sin marca de orden de bytes). No se ha cargado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Gfile</name>
     <message>
         <source>Files</source>
-        <translation>Archivos</translation>
+        <translation>Ficheros</translation>
     </message>
     <message>
         <source>OK</source>
@@ -234,7 +250,7 @@ Sin opciones, se abre la ventana del juego.
     </message>
     <message>
         <source>File name</source>
-        <translation>Nombre del archivo</translation>
+        <translation>Nombre del fichero</translation>
     </message>
     <message>
         <source>Folders in %1</source>
@@ -242,7 +258,7 @@ Sin opciones, se abre la ventana del juego.
     </message>
     <message>
         <source>Files in %1</source>
-        <translation>Archivos en %1</translation>
+        <translation>Ficheros en %1</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -288,7 +304,7 @@ Sin opciones, se abre la ventana del juego.
     <name>Help</name>
     <message>
         <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
-        <translation>Levanta las tapas numeradas hasta sumar lo que marcan los dados.<byte value="xd"/><byte value="xd"/>Por ejemplo, si sacas un 5, puedes levantar las tapas 4 y 1, o 3 y 2, o solo el 5.<byte value="xd"/><byte value="xd"/>Sigue tirando y levantando hasta que todas las tapas estén arriba. ¡Eso es un Ravolo!<byte value="xd"/><byte value="xd"/>Si ya no hay ninguna combinación posible, plántate: haz clic en el número junto al signo de porcentaje (%). La suma de las tapas que quedan abajo es tu puntuación. ¡Gana la puntuación más baja, o quien haga más Ravolos!<byte value="xd"/><byte value="xd"/>Haz clic en los dados o arrástralos al tapete para tirar.<byte value="xd"/><byte value="xd"/>Haz clic en una tapa para levantarla o bajarla.<byte value="xd"/><byte value="xd"/>Cuando termines, haz clic en el número junto a la almohadilla (#): la suma de las tapas levantadas.<byte value="xd"/><byte value="xd"/>Para plantarte, haz clic en el número junto al signo de porcentaje (%): tu promedio.</translation>
+        <translation>Levanta las tapas numeradas hasta sumar lo que marcan los dados.<byte value="xd"/><byte value="xd"/>Por ejemplo, si sacas un&#xa0;5, puedes levantar las tapas 4&#xa0;y&#xa0;1, o 3&#xa0;y&#xa0;2, o solo el&#xa0;5.<byte value="xd"/><byte value="xd"/>Sigue tirando y levantando hasta que todas las tapas estén arriba. ¡Eso es un Ravolo!<byte value="xd"/><byte value="xd"/>Si ya no hay ninguna combinación posible, plántate: haz clic en el número junto al signo de porcentaje (%). La suma de las tapas que quedan abajo es tu puntuación. ¡Gana la puntuación más baja, o quien haga más Ravolos!<byte value="xd"/><byte value="xd"/>Haz clic en los dados o arrástralos al tapete para tirar.<byte value="xd"/><byte value="xd"/>Haz clic en una tapa para levantarla o bajarla.<byte value="xd"/><byte value="xd"/>Cuando termines, haz clic en el número junto a la almohadilla (#): la suma de las tapas levantadas.<byte value="xd"/><byte value="xd"/>Para plantarte, haz clic en el número junto al signo de porcentaje (%): el porcentaje de los 45 puntos que ya has bloqueado en esta ronda.</translation>
     </message>
     <message>
         <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
@@ -304,15 +320,15 @@ Sin opciones, se abre la ventana del juego.
     </message>
     <message>
         <source>Selecting Tumble from the Options menu allows the dice to roll in random directions.</source>
-        <translation>Con «Dados rodantes» en el menú «Opciones», los dados ruedan en direcciones al azar.</translation>
+        <translation>Con «Hacer rodar los dados» en el menú «Opciones», los dados ruedan en direcciones al azar.</translation>
     </message>
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
-        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>           Creado por<byte value="xd"/>      el equipo Ravolo</translation>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>          Creado por<byte value="xd"/>      el equipo Ravolo</translation>
     </message>
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
-        <translation>Ravolo puede reproducir efectos de sonido.<byte value="xd"/><byte value="xd"/>Por defecto, Ravolo busca en %1 y reproduce los archivos incluidos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puedes sustituirlos simplemente sobrescribiendo RAVOLOx.WAV con tus propios archivos WAV.<byte value="xd"/><byte value="xd"/></translation>
+        <translation>Ravolo puede reproducir efectos de sonido.<byte value="xd"/><byte value="xd"/>Por defecto, Ravolo busca en %1 y reproduce los ficheros incluidos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puedes sustituirlos simplemente sobrescribiendo RAVOLOx.WAV con tus propios ficheros WAV.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Space or Return rolls the dice, or presses what the focus ring is on.<byte value="xd"/><byte value="xd"/>The digits 1 to 9 flip their flaps. &quot;#&quot; (or Enter) commits the flaps that are up; &quot;%&quot; concedes.<byte value="xd"/><byte value="xd"/>&quot;=&quot; tells the dice, the flaps and the percentage again. H asks the coach.<byte value="xd"/><byte value="xd"/>Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside &quot;%&quot; and the number beside &quot;#&quot;.<byte value="xd"/><byte value="xd"/>F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the rules. Escape closes a window as Cancel.<byte value="xd"/><byte value="xd"/>Orca keeps the keypad for itself: with Orca, commit with &quot;#&quot; and concede with &quot;%&quot;.</source>
@@ -327,31 +343,31 @@ Sin opciones, se abre la ventana del juego.
     </message>
     <message>
         <source>it is a named pipe, not a file</source>
-        <translation>Es una tubería con nombre, no un archivo</translation>
+        <translation>Es una tubería con nombre, no un fichero</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation>Es un dispositivo, no un archivo</translation>
+        <translation>Es un dispositivo, no un fichero</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation>Es un socket, no un archivo</translation>
+        <translation>Es un socket, no un fichero</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>No es un archivo normal</translation>
+        <translation>No es un fichero normal</translation>
     </message>
     <message>
         <source>the file is marked read-only</source>
-        <translation>El archivo es de solo lectura</translation>
+        <translation>El fichero es de solo lectura</translation>
     </message>
     <message>
         <source>it is a link to a file that does not exist</source>
-        <translation>Es un enlace a un archivo que no existe</translation>
+        <translation>Es un enlace a un fichero que no existe</translation>
     </message>
     <message>
         <source>its folder could not be synced (%1)</source>
-        <translation>No se ha podido sincronizar su carpeta (%1)</translation>
+        <translation>No se ha podido sincronizar la carpeta del fichero (%1)</translation>
     </message>
     <message>
         <source>Starts a new game</source>
@@ -376,6 +392,20 @@ Sin opciones, se abre la ventana del juego.
         <source>%1, next to play</source>
         <translation>%1, juega a continuación</translation>
     </message>
+    <message numerus="yes">
+        <source>Rounds %n</source>
+        <translation>
+            <numerusform>%n ronda</numerusform>
+            <numerusform>%n rondas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ravolos %n</source>
+        <translation>
+            <numerusform>%n Ravolo</numerusform>
+            <numerusform>%n Ravolos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -385,7 +415,7 @@ Sin opciones, se abre la ventana del juego.
     </message>
     <message>
         <source>The sound server does not answer: not waiting for it</source>
-        <translation>El servidor de sonido no responde: no se le espera</translation>
+        <translation>El servidor de sonido no responde: el juego deja de esperarlo</translation>
     </message>
 </context>
 <context>
@@ -484,11 +514,11 @@ Sin opciones, se abre la ventana del juego.
     </message>
     <message>
         <source>Rolled %1, no match.</source>
-        <translation>Tirada %1, nada encaja.</translation>
+        <translation>Tirada de %1, nada encaja.</translation>
     </message>
     <message>
         <source>Rolled %1, flipped %2.</source>
-        <translation>Tirada %1, levantada %2.</translation>
+        <translation>Tirada de %1, levanta %2.</translation>
     </message>
     <message>
         <source>Flap %1 is locked.</source>
@@ -508,6 +538,10 @@ Sin opciones, se abre la ventana del juego.
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: no se puede abrir la ventana del juego: no se encuentra ni una pantalla X ni un compositor Wayland (mira DISPLAY, WAYLAND_DISPLAY y QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: no se puede abrir la ventana del juego: no existe la plataforma «%1» que indica QT_QPA_PLATFORM</translation>
     </message>
 </context>
 </TS>

@@ -92,7 +92,7 @@
     <name>Coach</name>
     <message>
         <source>Before the roll, from the flaps still down: expected final score %1, chance of a Ravolo %2%.</source>
-        <translation>Avant le lancer, avec les volets encore baissés : score final attendu %1, chance d’un Ravolo %2 %.</translation>
+        <translation>Avant le lancer, avec les volets encore baissés&#xa0;: score final attendu %1, chance d’un Ravolo %2&#xa0;%.</translation>
     </message>
     <message>
         <source>Best for the roll of %1: flip %2.
@@ -101,16 +101,16 @@ Expected final score of each choice, best first:
 %3
 
 Chance of a Ravolo from here: %4%.</source>
-        <translation>Le mieux pour le lancer de %1 : lever %2.
+        <translation>Le mieux pour le lancer de %1&#xa0;: lève %2.
 
-Score final attendu de chaque choix, le meilleur d’abord :
+Score final attendu de chaque choix, le meilleur d’abord&#xa0;:
 %3
 
-Chance d’un Ravolo à partir d’ici : %4 %.</translation>
+Chance d’un Ravolo à partir d’ici&#xa0;: %4&#xa0;%.</translation>
     </message>
     <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
-        <translation>Rien ne convient au lancer de %1. Abandonne : les volets encore baissés comptent %2.</translation>
+        <translation>Rien ne convient au lancer de %1. Abandonne&#xa0;: les volets encore baissés comptent %2.</translation>
     </message>
 </context>
 <context>
@@ -122,20 +122,20 @@ With no option, the game&apos;s window opens.
 
   -h, --help     show this help and exit
   -v, --version  show the version and exit</source>
-        <translation>Utilisation : ravolo [OPTION]
+        <translation>Utilisation&#xa0;: ravolo [OPTION]
 Ravolo Pro, un jeu de dés à volets pour un à quatre joueurs.
-Sans option, la fenêtre du jeu s&apos;ouvre.
+Sans option, la fenêtre du jeu s’ouvre.
 
-  -h, --help     afficher l&apos;aide et quitter
+  -h, --help     afficher l’aide et quitter
   -v, --version  afficher la version et quitter</translation>
     </message>
     <message>
         <source>ravolo: unknown argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
-        <translation>ravolo : argument inconnu « %1 » ; voir « ravolo --help »</translation>
+        <translation>ravolo&#xa0;: argument inconnu «&#xa0;%1&#xa0;»&#xa0;; voir «&#xa0;ravolo --help&#xa0;»</translation>
     </message>
     <message>
         <source>ravolo: unexpected argument &apos;%1&apos;; try &apos;ravolo --help&apos;</source>
-        <translation>ravolo : argument en trop « %1 » ; voir « ravolo --help »</translation>
+        <translation>ravolo&#xa0;: argument en trop «&#xa0;%1&#xa0;»&#xa0;; voir «&#xa0;ravolo --help&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -170,40 +170,56 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     </message>
     <message>
         <source>&quot;%1&quot; is not a file name. Type or pick a name without &quot;*&quot; or &quot;?&quot; to save the game; nothing was saved.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de fichier. Pour enregistrer la partie, tape ou choisis un nom sans «&#xa0;*&#xa0;» ni «&#xa0;?&#xa0;». Rien n&apos;a été enregistré.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de fichier. Pour enregistrer la partie, tape ou choisis un nom sans «&#xa0;*&#xa0;» ni «&#xa0;?&#xa0;». Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>The game could not be saved to &quot;%1&quot;: %2. Nothing was saved.</source>
-        <translation>Impossible d&apos;enregistrer la partie dans «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n&apos;a été enregistré.</translation>
+        <translation>Impossible d’enregistrer la partie dans «&#xa0;%1&#xa0;». %2. Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file name. Pick the saved game to load; nothing was loaded.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de fichier. Choisis la partie enregistrée à charger. Rien n&apos;a été chargé.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de fichier. Choisis la partie enregistrée à charger. Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened: %2. Nothing was loaded.</source>
-        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n&apos;a été chargé.</translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;». %2. Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read. Nothing was loaded.</source>
-        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». Rien n&apos;a été chargé.</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; ends inside a player&apos;s block of eight lines. Nothing was loaded.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» s&apos;arrête au milieu des huit lignes d&apos;un joueur. Rien n&apos;a été chargé.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» s’arrête au milieu des huit lignes d’un joueur. Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (a line is longer than 1 MiB). Nothing was loaded.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une partie enregistrée (une ligne dépasse 1&#xa0;Mio). Rien n&apos;a été chargé.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une partie enregistrée (une ligne dépasse 1&#xa0;Mio). Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a saved game (its lines end with a carriage return alone). Nothing was loaded.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une partie enregistrée (ses lignes finissent par un simple retour chariot). Rien n&apos;a été chargé.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une partie enregistrée (ses lignes finissent par un simple retour chariot). Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>%1, concedes with %2%.</source>
         <comment>%1 is empty</comment>
         <translation>La manche se termine avec %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une partie enregistrée (ses lignes finissent tantôt par un retour chariot et un saut de ligne, tantôt par un simple retour chariot). Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une partie enregistrée (ses lignes finissent tantôt par un simple saut de ligne, tantôt par un simple retour chariot). Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une partie enregistrée (ses lignes finissent tantôt par un retour chariot et un saut de ligne, tantôt par un simple saut de ligne, tantôt par un simple retour chariot). Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une partie enregistrée (il contient des octets NUL, comme un texte UTF-16 sans marque d’ordre des octets). Rien n’a été chargé.</translation>
     </message>
 </context>
 <context>
@@ -222,7 +238,7 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     </message>
     <message>
         <source>The folder %1 cannot be opened.</source>
-        <translation>Impossible d&apos;ouvrir le dossier «&#xa0;%1&#xa0;».</translation>
+        <translation>Impossible d’ouvrir le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Drives</source>
@@ -288,15 +304,15 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     <name>Help</name>
     <message>
         <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
-        <translation>Lève les volets numérotés dont la somme fait le total des dés.<byte value="xd"/><byte value="xd"/>Par exemple, si tu fais 5, tu peux lever les volets 4 et 1, ou 3 et 2, ou simplement le 5.<byte value="xd"/><byte value="xd"/>Continue à lancer et à lever jusqu&apos;à ce que tous les volets soient levés. C&apos;est un Ravolo&#xa0;!<byte value="xd"/><byte value="xd"/>Si aucune combinaison n&apos;est possible, abandonne&#xa0;: clique sur le nombre à côté du signe pour cent (%). La somme des volets restés baissés est ton score. Le plus petit score, ou le plus de Ravolos, l&apos;emporte&#xa0;!<byte value="xd"/><byte value="xd"/>Clique sur les dés ou fais-les glisser sur le tapis pour les lancer.<byte value="xd"/><byte value="xd"/>Clique sur un volet pour le lever ou le baisser.<byte value="xd"/><byte value="xd"/>Quand tu as fini, clique sur le nombre à côté du dièse (#)&#xa0;: la somme des volets levés.<byte value="xd"/><byte value="xd"/>Pour abandonner, clique sur le nombre à côté du signe pour cent (%)&#xa0;: ta moyenne.</translation>
+        <translation>Lève les volets numérotés dont la somme fait le total des dés.<byte value="xd"/><byte value="xd"/>Par exemple, si tu fais 5, tu peux lever les volets 4 et 1, ou 3 et 2, ou simplement le 5.<byte value="xd"/><byte value="xd"/>Continue à lancer et à lever jusqu’à ce que tous les volets soient levés. C’est un Ravolo&#xa0;!<byte value="xd"/><byte value="xd"/>Si aucune combinaison n’est possible, abandonne&#xa0;: clique sur le nombre à côté du signe pour cent (%). La somme des volets restés baissés est ton score. Le plus petit score, ou le plus de Ravolos, l’emporte&#xa0;!<byte value="xd"/><byte value="xd"/>Clique sur les dés ou fais-les glisser sur le tapis pour les lancer.<byte value="xd"/><byte value="xd"/>Clique sur un volet pour le lever ou le baisser.<byte value="xd"/><byte value="xd"/>Quand tu as fini, clique sur le nombre à côté du dièse (#)&#xa0;: la somme des volets levés.<byte value="xd"/><byte value="xd"/>Pour abandonner, clique sur le nombre à côté du signe pour cent (%)&#xa0;: le pourcentage des 45 points déjà verrouillés dans la manche.</translation>
     </message>
     <message>
         <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
-        <translation>Pour jouer contre d&apos;autres, choisis «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».<byte value="xd"/><byte value="xd"/>Saisis les noms de 4 joueurs au plus, ou coche la case pour jouer contre l&apos;ordinateur.<byte value="xd"/><byte value="xd"/>Astuce&#xa0;! Tout joueur dont le nom commence par un astérisque (*) est joué par l&apos;ordinateur&#xa0;: de quoi organiser des duels PC contre PC à couper le souffle&#xa0;!</translation>
+        <translation>Pour jouer contre d’autres, choisis «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».<byte value="xd"/><byte value="xd"/>Saisis les noms de 4 joueurs au plus, ou coche la case pour jouer contre l’ordinateur.<byte value="xd"/><byte value="xd"/>Astuce&#xa0;! Tout joueur dont le nom commence par un astérisque (*) est joué par l’ordinateur&#xa0;: de quoi organiser des duels PC contre PC à couper le souffle&#xa0;!</translation>
     </message>
     <message>
         <source>To save the current game select Save Game from the Files menu. The default extension for saved game files is *.SAV<byte value="xd"/><byte value="xd"/>To continue a previous game, select Load Game from the Files menu.<byte value="xd"/><byte value="xd"/>New game resets the board and all scores.</source>
-        <translation>Pour enregistrer la partie en cours, choisis «&#xa0;Enregistrer la partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;». Les parties enregistrées portent par défaut l&apos;extension *.SAV<byte value="xd"/><byte value="xd"/>Pour reprendre une partie, choisis «&#xa0;Charger une partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».<byte value="xd"/><byte value="xd"/>«&#xa0;Nouvelle partie&#xa0;» remet le tapis et tous les scores à zéro.</translation>
+        <translation>Pour enregistrer la partie en cours, choisis «&#xa0;Enregistrer la partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;». Les parties enregistrées portent par défaut l’extension *.SAV<byte value="xd"/><byte value="xd"/>Pour reprendre une partie, choisis «&#xa0;Charger une partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».<byte value="xd"/><byte value="xd"/>«&#xa0;Nouvelle partie&#xa0;» remet le tapis et tous les scores à zéro.</translation>
     </message>
     <message>
         <source>To view the scores, select Score Board from the Options menu.</source>
@@ -308,7 +324,7 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     </message>
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
-        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>         Présenté par<byte value="xd"/>      l&apos;équipe Ravolo</translation>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>         Présenté par<byte value="xd"/>       l’équipe Ravolo</translation>
     </message>
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
@@ -323,23 +339,23 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     <name>QtHost</name>
     <message>
         <source>it is a folder</source>
-        <translation>C&apos;est un dossier</translation>
+        <translation>C’est un dossier</translation>
     </message>
     <message>
         <source>it is a named pipe, not a file</source>
-        <translation>C&apos;est un tube nommé, pas un fichier</translation>
+        <translation>C’est un tube nommé, pas un fichier</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation>C&apos;est un périphérique, pas un fichier</translation>
+        <translation>C’est un périphérique, pas un fichier</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation>C&apos;est une socket, pas un fichier</translation>
+        <translation>C’est une socket, pas un fichier</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file is marked read-only</source>
@@ -347,11 +363,11 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     </message>
     <message>
         <source>it is a link to a file that does not exist</source>
-        <translation>C&apos;est un lien vers un fichier qui n&apos;existe pas</translation>
+        <translation>C’est un lien vers un fichier qui n’existe pas</translation>
     </message>
     <message>
         <source>its folder could not be synced (%1)</source>
-        <translation>Son dossier n&apos;a pas pu être synchronisé (%1)</translation>
+        <translation>Son dossier n’a pas pu être synchronisé (%1)</translation>
     </message>
     <message>
         <source>Starts a new game</source>
@@ -374,7 +390,21 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     </message>
     <message>
         <source>%1, next to play</source>
-        <translation>%1, prochain à jouer</translation>
+        <translation>%1, joue ensuite</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rounds %n</source>
+        <translation>
+            <numerusform>%n manche</numerusform>
+            <numerusform>%n manches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ravolos %n</source>
+        <translation>
+            <numerusform>%n Ravolo</numerusform>
+            <numerusform>%n Ravolos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -484,11 +514,11 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     </message>
     <message>
         <source>Rolled %1, no match.</source>
-        <translation>Lancer %1, aucune combinaison.</translation>
+        <translation>Lancer de %1, aucune combinaison.</translation>
     </message>
     <message>
         <source>Rolled %1, flipped %2.</source>
-        <translation>Lancer %1, levé %2.</translation>
+        <translation>Lancer de %1, lève %2.</translation>
     </message>
     <message>
         <source>Flap %1 is locked.</source>
@@ -507,7 +537,11 @@ Sans option, la fenêtre du jeu s&apos;ouvre.
     <name>Windowing</name>
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
-        <translation>ravolo : impossible d’ouvrir la fenêtre du jeu : ni un affichage X ni un compositeur Wayland n’est joignable (voir DISPLAY, WAYLAND_DISPLAY et QT_QPA_PLATFORM)</translation>
+        <translation>ravolo&#xa0;: impossible d’ouvrir la fenêtre du jeu&#xa0;: ni un affichage X ni un compositeur Wayland n’est joignable (voir DISPLAY, WAYLAND_DISPLAY et QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo&#xa0;: impossible d’ouvrir la fenêtre du jeu&#xa0;: la plateforme «&#xa0;%1&#xa0;» indiquée par QT_QPA_PLATFORM n’existe pas</translation>
     </message>
 </context>
 </TS>

@@ -174,7 +174,7 @@ Senza opzioni si apre la finestra del gioco.
     </message>
     <message>
         <source>The game could not be saved to &quot;%1&quot;: %2. Nothing was saved.</source>
-        <translation>Impossibile salvare la partita in «%1»: %2. Non è stato salvato nulla.</translation>
+        <translation>Impossibile salvare la partita in «%1». %2. Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file name. Pick the saved game to load; nothing was loaded.</source>
@@ -182,7 +182,7 @@ Senza opzioni si apre la finestra del gioco.
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened: %2. Nothing was loaded.</source>
-        <translation>Impossibile aprire «%1»: %2. Non è stato caricato nulla.</translation>
+        <translation>Impossibile aprire «%1». %2. Non è stato caricato nulla.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read. Nothing was loaded.</source>
@@ -204,6 +204,22 @@ Senza opzioni si apre la finestra del gioco.
         <source>%1, concedes with %2%.</source>
         <comment>%1 is empty</comment>
         <translation>La mano si chiude con il %2%.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Il file «%1» non è una partita salvata (le sue righe finiscono in parte con un ritorno carrello e un avanzamento riga, in parte con un semplice ritorno carrello). Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Il file «%1» non è una partita salvata (le sue righe finiscono in parte con un semplice avanzamento riga, in parte con un semplice ritorno carrello). Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>Il file «%1» non è una partita salvata (le sue righe finiscono in parte con un ritorno carrello e un avanzamento riga, in parte con un semplice avanzamento riga e in parte con un semplice ritorno carrello). Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>Il file «%1» non è una partita salvata (contiene byte NUL, come un testo UTF-16 senza indicatore dell&apos;ordine dei byte). Non è stato caricato nulla.</translation>
     </message>
 </context>
 <context>
@@ -288,7 +304,7 @@ Senza opzioni si apre la finestra del gioco.
     <name>Help</name>
     <message>
         <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
-        <translation>Alza le alette numerate in modo che la loro somma sia uguale al tiro dei dadi.<byte value="xd"/><byte value="xd"/>Per esempio, se fai 5 puoi alzare le alette 4 e 1, oppure 3 e 2, o semplicemente la 5.<byte value="xd"/><byte value="xd"/>Continua a tirare e ad alzare finché tutte le alette sono su. Quello è un Ravolo!<byte value="xd"/><byte value="xd"/>Se non c&apos;è più nessuna combinazione possibile, arrenditi: fai clic sul numero accanto al simbolo di percentuale (%). La somma delle alette rimaste giù è il tuo punteggio. Vince il punteggio più basso, o chi fa più Ravolo!<byte value="xd"/><byte value="xd"/>Fai clic sui dadi o trascinali sul tappeto per tirare.<byte value="xd"/><byte value="xd"/>Fai clic su un&apos;aletta per alzarla o abbassarla.<byte value="xd"/><byte value="xd"/>Quando hai finito, fai clic sul numero accanto al cancelletto (#): la somma delle alette alzate.<byte value="xd"/><byte value="xd"/>Per arrenderti, fai clic sul numero accanto al simbolo di percentuale (%): la tua media.</translation>
+        <translation>Alza le alette numerate in modo che la loro somma sia uguale al tiro dei dadi.<byte value="xd"/><byte value="xd"/>Per esempio, se fai 5 puoi alzare le alette 4 e 1, oppure 3 e 2, o semplicemente la 5.<byte value="xd"/><byte value="xd"/>Continua a tirare e ad alzare finché tutte le alette non sono alzate. Questo è un Ravolo!<byte value="xd"/><byte value="xd"/>Se non c&apos;è più nessuna combinazione possibile, arrenditi: fai clic sul numero accanto al simbolo di percentuale (%). La somma delle alette rimaste giù è il tuo punteggio. Vince il punteggio più basso, o chi fa più Ravolo!<byte value="xd"/><byte value="xd"/>Fai clic sui dadi o trascinali sul tappeto per tirare.<byte value="xd"/><byte value="xd"/>Fai clic su un&apos;aletta per alzarla o abbassarla.<byte value="xd"/><byte value="xd"/>Quando hai finito, fai clic sul numero accanto al cancelletto (#): la somma delle alette alzate.<byte value="xd"/><byte value="xd"/>Per arrenderti, fai clic sul numero accanto al simbolo di percentuale (%): la percentuale dei 45 punti che hai già bloccato in questa mano.</translation>
     </message>
     <message>
         <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
@@ -308,7 +324,7 @@ Senza opzioni si apre la finestra del gioco.
     </message>
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
-        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>       Realizzato dal<byte value="xd"/>          team Ravolo</translation>
+        <translation>   Ravolo Pro v1.2002.<byte value="xd"/>        Realizzato dal<byte value="xd"/>         team Ravolo</translation>
     </message>
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
@@ -351,7 +367,7 @@ Senza opzioni si apre la finestra del gioco.
     </message>
     <message>
         <source>its folder could not be synced (%1)</source>
-        <translation>Non è stato possibile sincronizzare la sua cartella (%1)</translation>
+        <translation>Non è stato possibile sincronizzare la cartella del file (%1)</translation>
     </message>
     <message>
         <source>Starts a new game</source>
@@ -374,7 +390,21 @@ Senza opzioni si apre la finestra del gioco.
     </message>
     <message>
         <source>%1, next to play</source>
-        <translation>%1, tocca dopo</translation>
+        <translation>%1, gioca dopo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rounds %n</source>
+        <translation>
+            <numerusform>%n mano</numerusform>
+            <numerusform>%n mani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ravolos %n</source>
+        <translation>
+            <numerusform>%n Ravolo</numerusform>
+            <numerusform>%n Ravolo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -385,7 +415,7 @@ Senza opzioni si apre la finestra del gioco.
     </message>
     <message>
         <source>The sound server does not answer: not waiting for it</source>
-        <translation>Il server audio non risponde: non lo si aspetta</translation>
+        <translation>Il server audio non risponde: il gioco smette di aspettarlo</translation>
     </message>
 </context>
 <context>
@@ -508,6 +538,10 @@ Senza opzioni si apre la finestra del gioco.
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: impossibile aprire la finestra del gioco: non si raggiunge né un display X né un compositor Wayland (vedi DISPLAY, WAYLAND_DISPLAY e QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: impossibile aprire la finestra del gioco: la piattaforma «%1» indicata da QT_QPA_PLATFORM non esiste</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Tumble dice</source>
-        <translation>Dados rolando</translation>
+        <translation>Rolar os dados</translation>
     </message>
     <message>
         <source>Help</source>
@@ -174,7 +174,7 @@ Sem opção, a janela do jogo se abre.
     </message>
     <message>
         <source>The game could not be saved to &quot;%1&quot;: %2. Nothing was saved.</source>
-        <translation>Não foi possível salvar o jogo em “%1”: %2. Nada foi salvo.</translation>
+        <translation>Não foi possível salvar o jogo em “%1”. %2. Nada foi salvo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file name. Pick the saved game to load; nothing was loaded.</source>
@@ -182,7 +182,7 @@ Sem opção, a janela do jogo se abre.
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened: %2. Nothing was loaded.</source>
-        <translation>Não foi possível abrir “%1”: %2. Nada foi carregado.</translation>
+        <translation>Não foi possível abrir “%1”. %2. Nada foi carregado.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read. Nothing was loaded.</source>
@@ -204,6 +204,22 @@ Sem opção, a janela do jogo se abre.
         <source>%1, concedes with %2%.</source>
         <comment>%1 is empty</comment>
         <translation>A rodada termina com %2%.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>O arquivo “%1” não é um jogo salvo (as linhas dele terminam em parte com um retorno de carro e um avanço de linha, em parte só com um retorno de carro). Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a line feed alone, partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>O arquivo “%1” não é um jogo salvo (as linhas dele terminam em parte só com um avanço de linha, em parte só com um retorno de carro). Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (its lines end partly with a carriage return and a line feed, partly with a line feed alone and partly with a carriage return alone). Nothing was loaded.</source>
+        <translation>O arquivo “%1” não é um jogo salvo (as linhas dele terminam em parte com um retorno de carro e um avanço de linha, em parte só com um avanço de linha e em parte só com um retorno de carro). Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does). Nothing was loaded.</source>
+        <translation>O arquivo “%1” não é um jogo salvo (ele contém bytes NUL, como um texto UTF-16 sem marca de ordem de bytes). Nada foi carregado.</translation>
     </message>
 </context>
 <context>
@@ -230,7 +246,7 @@ Sem opção, a janela do jogo se abre.
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Padrão</translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>File name</source>
@@ -288,7 +304,7 @@ Sem opção, a janela do jogo se abre.
     <name>Help</name>
     <message>
         <source>Try to match rolls of the dice by flipping up the numbered flaps.<byte value="xd"/><byte value="xd"/>For example if you roll a 5, you could flip up flaps 4&amp;1, or 3&amp;2, or just 5.<byte value="xd"/><byte value="xd"/>Keep rolling and flipping until all the flaps are up. That&apos;s a Ravolo!<byte value="xd"/><byte value="xd"/>If no match is possible then click Concede (%). The total of the remaining flaps is your score. Lowest score, or most Ravolos wins!<byte value="xd"/><byte value="xd"/>Click on or drag&amp;drop the dice to Roll.<byte value="xd"/><byte value="xd"/>Click on the Flap to flip up or down<byte value="xd"/><byte value="xd"/>When finished, click the number next to the pound (#) sign, (your score).<byte value="xd"/><byte value="xd"/>To Concede click the number next to the percent (%) sign, (your average).</source>
-        <translation>Levante as abas numeradas cuja soma dá o valor tirado nos dados.<byte value="xd"/><byte value="xd"/>Por exemplo, se você tirar 5, pode levantar as abas 4 e 1, ou 3 e 2, ou só a 5.<byte value="xd"/><byte value="xd"/>Continue jogando e levantando até todas as abas estarem para cima. Isso é um Ravolo!<byte value="xd"/><byte value="xd"/>Se nenhuma combinação for possível, desista: clique no número ao lado do sinal de porcentagem (%). A soma das abas que ficaram abaixadas é a sua pontuação. Ganha a menor pontuação, ou quem fizer mais Ravolos!<byte value="xd"/><byte value="xd"/>Clique nos dados ou arraste-os até a mesa para jogar.<byte value="xd"/><byte value="xd"/>Clique em uma aba para levantá-la ou abaixá-la.<byte value="xd"/><byte value="xd"/>Quando terminar, clique no número ao lado da cerquilha (#): a soma das abas levantadas.<byte value="xd"/><byte value="xd"/>Para desistir, clique no número ao lado do sinal de porcentagem (%): a sua média.</translation>
+        <translation>Levante as abas numeradas cuja soma dá o valor tirado nos dados.<byte value="xd"/><byte value="xd"/>Por exemplo, se você tirar 5, pode levantar as abas 4 e 1, ou 3 e 2, ou só a 5.<byte value="xd"/><byte value="xd"/>Continue jogando e levantando até todas as abas estarem para cima. Isso é um Ravolo!<byte value="xd"/><byte value="xd"/>Se nenhuma combinação for possível, desista: clique no número ao lado do sinal de porcentagem (%). A soma das abas que ficaram abaixadas é a sua pontuação. Ganha a menor pontuação, ou quem fizer mais Ravolos!<byte value="xd"/><byte value="xd"/>Clique nos dados ou arraste-os até a mesa para lançá-los.<byte value="xd"/><byte value="xd"/>Clique em uma aba para levantá-la ou abaixá-la.<byte value="xd"/><byte value="xd"/>Quando terminar, clique no número ao lado da cerquilha (#): a soma das abas levantadas.<byte value="xd"/><byte value="xd"/>Para desistir, clique no número ao lado do sinal de porcentagem (%): a porcentagem dos 45 pontos que você já travou nesta rodada.</translation>
     </message>
     <message>
         <source>To play against an opponent, select Match Play from the Files menu.<byte value="xd"/><byte value="xd"/>Enter the names for up to 4 players, or Click the check box to play against the computer,<byte value="xd"/><byte value="xd"/>Tip! Any player name beginning with an asterisk (*) is treated as a computer player, allowing for breathtaking PC vs PC competition!</source>
@@ -304,7 +320,7 @@ Sem opção, a janela do jogo se abre.
     </message>
     <message>
         <source>Selecting Tumble from the Options menu allows the dice to roll in random directions.</source>
-        <translation>Com “Dados rolando” no menu “Opções”, os dados rolam em direções aleatórias.</translation>
+        <translation>Com “Rolar os dados” no menu “Opções”, os dados rolam em direções aleatórias.</translation>
     </message>
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
@@ -375,6 +391,20 @@ Sem opção, a janela do jogo se abre.
     <message>
         <source>%1, next to play</source>
         <translation>%1, joga a seguir</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rounds %n</source>
+        <translation>
+            <numerusform>%n rodada</numerusform>
+            <numerusform>%n rodadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ravolos %n</source>
+        <translation>
+            <numerusform>%n Ravolo</numerusform>
+            <numerusform>%n Ravolos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -508,6 +538,10 @@ Sem opção, a janela do jogo se abre.
     <message>
         <source>ravolo: cannot open the game&apos;s window: neither an X display nor a Wayland compositor could be reached (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)</source>
         <translation>ravolo: não foi possível abrir a janela do jogo: nem um display X nem um compositor Wayland está acessível (veja DISPLAY, WAYLAND_DISPLAY e QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>ravolo: cannot open the game&apos;s window: the platform &quot;%1&quot; named by QT_QPA_PLATFORM does not exist</source>
+        <translation>ravolo: não foi possível abrir a janela do jogo: a plataforma “%1” indicada em QT_QPA_PLATFORM não existe</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPainter>
 
 #include <cmath>
@@ -96,6 +98,14 @@ QString gameDataFolder(const QString &name)
             break;
     }
     return {};
+}
+
+void roomAboveAscent(QLabel &label)
+{
+    const QFontMetricsF metrics(label.font());
+    const qreal above = -metrics.tightBoundingRect(label.text()).top() - metrics.ascent();
+    if (above > 0)
+        label.setContentsMargins(0, static_cast<int>(std::ceil(above)), 0, 0);
 }
 
 void installFontSubstitutions()

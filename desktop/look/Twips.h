@@ -10,6 +10,7 @@
 
 #include <string>
 
+class QLabel;
 class QPainter;
 
 /// 15 twips make one logical pixel (96 dpi); Qt scales logical pixels on larger displays.
@@ -31,6 +32,10 @@ std::string toGameText(const QString &text);
 /// `text` shortened in the middle with an ellipsis to at most `width` pixels on one line,
 /// or unchanged when it fits. Quick however long the text is.
 QString elidedMiddle(const QString &text, const QFontMetrics &metrics, int width);
+
+/// Moves a top-aligned label's text down by as much as its ink stands above the font's
+/// ascent (a glyph from a fall-back font, an accent on a capital), so the label shows it whole.
+void roomAboveAscent(QLabel &label);
 
 /// A one-pixel outline just inside `rect`, filled rather than stroked: a stroke straddles the
 /// edge and covers uneven device pixels when the display scales.

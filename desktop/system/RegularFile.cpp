@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,9 +117,21 @@ std::size_t nameMaxOf(int folder)
     return limit >= 64 ? static_cast<std::size_t>(limit) : NAME_MAX;
 }
 
-/// Removes copies of `base` that a save killed on its way left in the folder: ours by their
-/// name and owner, and no longer locked by the save that wrote them.
-void removeStaleCopies(int folder, const std::string &base, std::size_t nameMax)
+/// Whether `name` is one of our temporary copies: "." + a name + ".save-" + the letters.
+bool isTemporaryName(const std::string &name)
+{
+    static const std::string mark = ".save-";
+    const std::size_t tail = mark.size() + TemporaryLetters;
+    if (name.size() < 2 + tail || name.front() != '.' ||
+        name.compare(name.size() - tail, mark.size(), mark) != 0)
+        return false;
+    return std::all_of(name.end() - TemporaryLetters, name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+/// Removes the copies that saves killed on their way left in the folder: ours by their name
+/// and owner, and no longer locked by the save that writes them.
+void removeStaleCopies(int folder)
 {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0)
@@ -128,11 +141,9 @@ void removeStaleCopies(int folder, const std::string &base, std::size_t nameMax)
         ::close(listed);
         return;
     }
-    const std::string prefix = temporaryPrefix(base, nameMax);
-    const std::size_t length = prefix.size() + TemporaryLetters;
     while (const dirent *entry = ::readdir(entries)) {
         const std::string name = entry->d_name;
-        if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0)
+        if (!isTemporaryName(name))
             continue;
         const Descriptor copy(
             ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -148,8 +159,38 @@ void removeStaleCopies(int folder, const std::string &base, std::size_t nameMax)
     ::closedir(entries);
 }
 
+/// Ignores SIGXFSZ while it lives: a write past the file-size limit (ulimit -f) then fails
+/// with EFBIG, reported as a full disk is, instead of ending the game.
+class FileSizeSignalIgnored
+{
+public:
+    FileSizeSignalIgnored()
+    {
+        struct sigaction ignore
+        {
+        };
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        m_isSaved = ::sigaction(SIGXFSZ, &ignore, &m_old) == 0;
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored &) = delete;
+    FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
+    ~FileSizeSignalIgnored()
+    {
+        if (m_isSaved)
+            ::sigaction(SIGXFSZ, &m_old, nullptr);
+    }
+
+private:
+    struct sigaction m_old
+    {
+    };
+    bool m_isSaved = false;
+};
+
 bool writeAll(int fd, const std::string &bytes, FileError &error)
 {
+    const FileSizeSignalIgnored keepsRunning;
     constexpr std::size_t Block = 64 * 1024;
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -258,7 +299,7 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, FileE
     }
     const std::size_t nameMax = nameMaxOf(folder.get());
     if (isReadable)
-        removeStaleCopies(folder.get(), base, nameMax);
+        removeStaleCopies(folder.get());
 
     // An unnamed file leaves nothing behind if the game is killed while it is written.
     std::string linkedAs;
@@ -278,6 +319,13 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, FileE
                 error = reason(errno);
                 return false;
             }
+            // Another game's clean-up may have taken it for a leftover before it was locked.
+            struct stat made
+            {
+            };
+            if (file.get() >= 0 && ::flock(file.get(), LOCK_EX) == 0 &&
+                ::fstat(file.get(), &made) == 0 && made.st_nlink == 0)
+                file.reset(-1);
         }
         if (file.get() < 0) {
             error = reason(EEXIST);
@@ -295,7 +343,10 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, FileE
         // Only root may give the file back to its owner; anyone keeps the mode.
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
             (void)!::fchown(file.get(), old.st_uid, old.st_gid);
-        if (::fchmod(file.get(), old.st_mode & 07777) != 0) {
+        // A file system without modes (FAT on a USB stick) cannot take them: no reason to
+        // refuse the save.
+        if (::fchmod(file.get(), old.st_mode & 07777) != 0 && errno != ENOSYS && errno != EPERM &&
+            errno != EOPNOTSUPP) {
             error = reason(errno);
             return discard();
         }
@@ -351,4 +402,11 @@ bool replaceRegularFile(const std::string &name, const std::string &bytes, FileE
         return false;
     }
     return true;
+}
+
+void removeLeftoverCopies(const std::string &folder)
+{
+    const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.get() >= 0)
+        removeStaleCopies(opened.get());
 }

@@ -41,3 +41,8 @@ std::unique_ptr<std::istream> openRegularFile(const std::string &name, FileError
 /// back with the reason in `error`. An existing file keeps its permissions; one without its
 /// owner's write permission, or any file but a regular one, is never replaced.
 bool replaceRegularFile(const std::string &name, const std::string &bytes, FileError &error);
+
+/// Removes from `folder` the copies that saves killed on their way left behind (hidden files
+/// of the game's own temporary naming, owned by the player), but none that a save running
+/// now still writes. Saves do it themselves; the file window does it when it lists a folder.
+void removeLeftoverCopies(const std::string &folder);

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -126,6 +127,24 @@ std::vector<HeldMessage> &heldMessages()
     return held;
 }
 
+/// The first platform that QT_QPA_PLATFORM names and Qt said it could not find, or nothing.
+QString missingPlatform()
+{
+    // QT_QPA_PLATFORM holds names with their options after ":", parted by ";".
+    QStringList named;
+    for (const QString &entry : qEnvironmentVariable("QT_QPA_PLATFORM").split(u';'))
+        named << entry.section(u':', 0, 0).toLower();
+    static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+    for (const HeldMessage &held : heldMessages()) {
+        if (held.category != "qt.qpa.plugin" || !held.text.startsWith(notFound))
+            continue;
+        const QString name = held.text.mid(notFound.size()).section(u'"', 0, 0);
+        if (!name.isEmpty() && named.contains(name))
+            return name;
+    }
+    return {};
+}
+
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
@@ -135,12 +154,21 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
         return;
     }
     // Qt gives up: no platform could be opened. Its own lines would only repeat that.
+    const QString missing = missingPlatform();
     const QByteArray line =
-        translateEarly("Windowing",
-                       QT_TRANSLATE_NOOP("Windowing",
-                                         "ravolo: cannot open the game's window: neither an X "
-                                         "display nor a Wayland compositor could be reached "
-                                         "(see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)"))
+        (missing.isEmpty()
+             ? translateEarly("Windowing",
+                              QT_TRANSLATE_NOOP("Windowing",
+                                                "ravolo: cannot open the game's window: neither "
+                                                "an X display nor a Wayland compositor could be "
+                                                "reached (see DISPLAY, WAYLAND_DISPLAY and "
+                                                "QT_QPA_PLATFORM)"))
+             : translateEarly("Windowing",
+                              QT_TRANSLATE_NOOP("Windowing",
+                                                "ravolo: cannot open the game's window: the "
+                                                "platform \"%1\" named by QT_QPA_PLATFORM does "
+                                                "not exist"))
+                   .arg(missing))
             .toLocal8Bit();
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);

@@ -2,7 +2,7 @@
 #include "desktop/table/TableAccessible.h"
 
 #include "desktop/system/Announcer.h"
-#include "desktop/table/TableView.h"
+#include "desktop/table/TableGeometry.h"
 #include "desktop/table/TableWords.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <functional>
@@ -21,7 +22,7 @@ namespace {
 /// rail from left to right.
 Element elementOf(int index)
 {
-    return TableView::focusOrder().at(static_cast<std::size_t>(index));
+    return TableGeometry::focusOrder().at(static_cast<std::size_t>(index));
 }
 
 bool hasValue(const Element &element)
@@ -38,7 +39,11 @@ class ElementAccessible : public QAccessibleInterface,
                           public QAccessibleValueInterface
 {
 public:
-    ElementAccessible(TableView *table, Element element) : m_table(table), m_element(element) {}
+    ElementAccessible(QWidget *table, const TableGeometry &geometry, TableActions actions,
+                      Element element)
+        : m_table(table), m_geometry(geometry), m_actions(std::move(actions)), m_element(element)
+    {
+    }
 
     bool isValid() const override { return !m_table.isNull(); }
     QObject *object() const override { return nullptr; }
@@ -61,7 +66,7 @@ public:
     {
         if (!m_table)
             return {};
-        const core::State &state = m_table->state();
+        const core::State &state = m_geometry.state();
         switch (t) {
         case QAccessible::Name:
             return TableWords::name(m_element);
@@ -93,7 +98,7 @@ public:
     {
         if (!m_table)
             return {};
-        const QRect place = m_table->elementRect(m_element);
+        const QRect place = m_geometry.elementRect(m_element);
         return QRect(m_table->mapToGlobal(place.topLeft()), place.size());
     }
 
@@ -104,7 +109,7 @@ public:
             result.invalid = true;
             return result;
         }
-        const core::State &state = m_table->state();
+        const core::State &state = m_geometry.state();
         bool isEnabled = m_table->isEnabled();
         switch (m_element.kind) {
         case ElementKind::Flap:
@@ -126,7 +131,7 @@ public:
         result.disabled = !isEnabled;
         result.invisible = result.invisible || !m_table->isVisible();
         result.focusable = true;
-        const Element focus = m_table->readerFocus();
+        const Element focus = m_actions.readerFocus();
         result.focused = focus.kind == m_element.kind && focus.index == m_element.index &&
                          m_table->window()->isActiveWindow();
         return result;
@@ -168,12 +173,15 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction() && m_table && !state().disabled)
-            m_table->click(m_element);
+            m_actions.click(m_element);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<TableView> m_table;
+    /// The geometry lives as long as the widget.
+    QPointer<QWidget> m_table;
+    const TableGeometry &m_geometry;
+    TableActions m_actions;
     Element m_element;
 };
 
@@ -200,14 +208,6 @@ private:
     std::function<void()> m_callback;
 };
 
-QAccessibleInterface *tableFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TableView"))
-        if (auto *table = qobject_cast<TableView *>(object))
-            return new TableAccessible(table);
-    return nullptr;
-}
-
 /// Which turn the table is in: the player, and the rounds that player has played.
 QString turnOf(const core::State &state)
 {
@@ -217,17 +217,10 @@ QString turnOf(const core::State &state)
 
 } // namespace
 
-void installTableAccessible()
-{
-    static const bool isInstalled = [] {
-        QAccessible::installFactory(tableFactory);
-        return true;
-    }();
-    Q_UNUSED(isInstalled);
-}
-
-TableAccessible::TableAccessible(TableView *table)
-    : QAccessibleWidget(table, QAccessible::Pane),
+TableAccessible::TableAccessible(QWidget *table, const TableGeometry &geometry,
+                                 TableActions actions)
+    : QAccessibleWidget(table, QAccessible::Pane), m_geometry(geometry),
+      m_actions(std::move(actions)),
       m_repaints(std::make_unique<EventWatcher>(QEvent::Paint, [this] { announceChanges(); })),
       m_leaves(
           std::make_unique<EventWatcher>(QEvent::WindowDeactivate, [this] { m_isAway = true; })),
@@ -237,20 +230,6 @@ TableAccessible::TableAccessible(TableView *table)
     // What a screen reader may already know: the table as it stands.
     for (int i = 0; i < ElementCount; ++i)
         m_shown[static_cast<std::size_t>(i)] = shown(i);
-    m_stateChanged =
-        QObject::connect(table, &TableView::stateChanged, table, [this] { announceChanges(); });
-    m_focusMoved =
-        QObject::connect(table, &TableView::focusMoved, table, [this] { announceFocus(); });
-    m_repeatAsked =
-        QObject::connect(table, &TableView::repeatAsked, table, [this] { repeatFocus(); });
-    m_focusFollowed =
-        QObject::connect(table, &TableView::focusFollowed, table, [this] { followFocus(); });
-    m_keysBack = QObject::connect(table, &TableView::keysBack, table, [this](bool isAfterMenu) {
-        m_isAway = m_isAway || isAfterMenu;
-        tellBack();
-    });
-    m_refused = QObject::connect(table, &TableView::refused, table,
-                                 [this](const Element &element) { tellRefusal(element); });
     m_announcer = new Announcer(table);
     table->installEventFilter(m_repaints.get());
     table->window()->installEventFilter(m_leaves.get());
@@ -260,20 +239,16 @@ TableAccessible::TableAccessible(TableView *table)
 
 TableAccessible::~TableAccessible()
 {
-    QObject::disconnect(m_stateChanged);
-    QObject::disconnect(m_focusMoved);
-    QObject::disconnect(m_repeatAsked);
-    QObject::disconnect(m_focusFollowed);
-    QObject::disconnect(m_keysBack);
-    QObject::disconnect(m_refused);
+    for (const QMetaObject::Connection &connection : m_connections)
+        QObject::disconnect(connection);
     for (QAccessible::Id id : m_childIds)
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
 }
 
-TableView *TableAccessible::table() const
+void TableAccessible::keepConnections(std::vector<QMetaObject::Connection> connections)
 {
-    return static_cast<TableView *>(widget());
+    m_connections.insert(m_connections.end(), connections.begin(), connections.end());
 }
 
 QString TableAccessible::text(QAccessible::Text t) const
@@ -296,7 +271,7 @@ QAccessibleInterface *TableAccessible::child(int index) const
     // Created once and kept, so a screen reader sees the same element each time it asks.
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(
-            new ElementAccessible(table(), elementOf(index)));
+            new ElementAccessible(widget(), m_geometry, m_actions, elementOf(index)));
     return QAccessible::accessibleInterface(id);
 }
 
@@ -332,14 +307,8 @@ TableAccessible::Shown TableAccessible::shown(int index) const
 
 int TableAccessible::readerFocusIndex() const
 {
-    const Element focus = table()->readerFocus();
-    const auto &order = TableView::focusOrder();
-    for (int i = 0; i < ElementCount; ++i) {
-        const Element &element = order[static_cast<std::size_t>(i)];
-        if (element.kind == focus.kind && element.index == focus.index)
-            return i;
-    }
-    return 0;
+    const int index = TableGeometry::focusIndex(m_actions.readerFocus());
+    return index < 0 ? 0 : index;
 }
 
 void TableAccessible::announceChanges()
@@ -409,17 +378,17 @@ void TableAccessible::announceFocus()
     m_shown[static_cast<std::size_t>(focus)].description = shown(focus).description;
     m_toldFocus = focus;
     m_readerFocus = focus;
-    m_toldTurn = turnOf(table()->state());
+    m_toldTurn = turnOf(m_geometry.state());
     QAccessibleEvent event(child(focus), QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 
 QString TableAccessible::newsOf(int index)
 {
-    const QString turn = turnOf(table()->state());
+    const QString turn = turnOf(m_geometry.state());
     const bool withTurn = turn != m_toldTurn;
     m_toldTurn = turn;
-    return TableWords::news(table()->state(), elementOf(index), withTurn);
+    return TableWords::news(m_geometry.state(), elementOf(index), withTurn);
 }
 
 void TableAccessible::followFocus()
@@ -436,15 +405,16 @@ void TableAccessible::followFocus()
 void TableAccessible::tellBackSoon()
 {
     // Once the window has handled its activation or the table its new state.
-    QTimer::singleShot(0, table(), [this] { tellBack(); });
+    QTimer::singleShot(0, widget(), [this] { tellBack(); });
 }
 
-void TableAccessible::tellBack()
+void TableAccessible::tellBack(bool isAfterMenu)
 {
+    m_isAway = m_isAway || isAfterMenu;
     // A computer's turn keeps the table disabled between its boxes: the player hears the
     // table when it takes the keys again.
-    if (!QAccessible::isActive() || !table()->isEnabled() || !table()->window()->isActiveWindow() ||
-        QApplication::activeModalWidget() != nullptr)
+    if (!QAccessible::isActive() || !widget()->isEnabled() ||
+        !widget()->window()->isActiveWindow() || QApplication::activeModalWidget() != nullptr)
         return;
     // At the start the table is heard whole.
     if (m_toldFocus < 0) {
@@ -472,7 +442,7 @@ void TableAccessible::tellBack()
 void TableAccessible::tellRefusal(const Element &element)
 {
     if (QAccessible::isActive())
-        m_announcer->announce(TableWords::refusal(table()->state(), element));
+        m_announcer->announce(TableWords::refusal(m_geometry.state(), element));
 }
 
 void TableAccessible::repeatFocus()

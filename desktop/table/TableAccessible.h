@@ -9,13 +9,21 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class Announcer;
-class TableView;
+class TableGeometry;
 
-/// Lets Qt's accessibility ask for a TableAccessible for each TableView. Any number of calls.
-void installTableAccessible();
+/// What the accessible layer asks of the table's view besides its widget and its places.
+struct TableActions
+{
+    /// The element a screen reader is told has the focus.
+    std::function<Element()> readerFocus;
+    /// Acts as a click in the middle of the element does.
+    std::function<void(const Element &)> click;
+};
 
 /// The table as a pane of thirteen buttons in reading order: "Die 1" and "Die 2", the flaps
 /// "Flap 1" to "Flap 9", "Concede" (the number beside "%") and "Commit" (the number beside
@@ -27,8 +35,24 @@ void installTableAccessible();
 class TableAccessible : public QAccessibleWidget
 {
 public:
-    explicit TableAccessible(TableView *table);
+    /// For the widget `table`, whose places `geometry` gives as long as the widget lives.
+    TableAccessible(QWidget *table, const TableGeometry &geometry, TableActions actions);
     ~TableAccessible() override;
+
+    /// Connections that call the announcements below; they end with this object.
+    void keepConnections(std::vector<QMetaObject::Connection> connections);
+    /// Tells what a command changed on the table.
+    void announceChanges();
+    /// Tells where the keyboard focus went.
+    void announceFocus();
+    /// Has the focused element heard again.
+    void repeatFocus();
+    /// The focus moved along with a key: the element's news tells it.
+    void followFocus();
+    /// The window may have the keys again: where the focus is and what it holds, short.
+    void tellBack(bool isAfterMenu = false);
+    /// Why a key did nothing to the element.
+    void tellRefusal(const Element &element);
 
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
@@ -49,34 +73,21 @@ private:
         QRect rect;
     };
 
-    TableView *table() const;
     Shown shown(int index) const;
     /// The child that a screen reader is to take as focused.
     int readerFocusIndex() const;
-    void announceChanges();
-    void announceFocus();
-    /// The focus moved along with a key: the element's news tells it.
-    void followFocus();
-    /// The window has the keys again: where the focus is and what it holds, short.
-    void tellBack();
     void tellBackSoon();
-    void tellRefusal(const Element &element);
     /// What is new on the element; the player's name only when another turn began since the
     /// player last heard it.
     QString newsOf(int index);
-    /// Has the focused element heard again.
-    void repeatFocus();
     /// Gives the child a new object in place of the one it had.
     void renewChild(int index);
 
     mutable std::array<QAccessible::Id, ElementCount> m_childIds{};
     std::array<Shown, ElementCount> m_shown;
-    QMetaObject::Connection m_stateChanged;
-    QMetaObject::Connection m_focusMoved;
-    QMetaObject::Connection m_repeatAsked;
-    QMetaObject::Connection m_focusFollowed;
-    QMetaObject::Connection m_keysBack;
-    QMetaObject::Connection m_refused;
+    const TableGeometry &m_geometry;
+    TableActions m_actions;
+    std::vector<QMetaObject::Connection> m_connections;
     /// The child the player was last told has the focus; -1 before any.
     int m_toldFocus = -1;
     /// The child a screen reader last heard get the focus: -1 when none of the table's, as

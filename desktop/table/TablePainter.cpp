@@ -3,7 +3,7 @@
 
 #include "desktop/look/Pictures.h"
 #include "desktop/look/Twips.h"
-#include "desktop/table/TableView.h"
+#include "desktop/table/TableGeometry.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,10 +26,9 @@ const QColor WindowText = Qt::black;
 
 void TablePainter::paint(QPainter &painter) const
 {
-    painter.fillRect(m_table.rect(), Cloth);
+    painter.fillRect(m_geometry.bounds(), Cloth);
     // The ring round a die lies under the dice, so that it never hides a pip of the other.
-    const auto focus = m_table.focusElement();
-    const bool isDieFocused = focus && focus->kind == ElementKind::Die;
+    const bool isDieFocused = m_focus && m_focus->kind == ElementKind::Die;
     for (const Element &element : tableLayout()) {
         if (isDieFocused && element.kind == ElementKind::Die && element.index == 1)
             paintFocus(painter);
@@ -41,15 +40,15 @@ void TablePainter::paint(QPainter &painter) const
 
 void TablePainter::paintFocus(QPainter &painter) const
 {
-    const auto focus = m_table.focusElement();
-    if (!focus || !m_table.isFocusable(*focus))
+    const auto &focus = m_focus;
+    if (!focus)
         return;
     // Inside a flap's border, two pixels round a die, on the edge of a rail number's target.
-    QRect place = m_table.targetRect(*focus);
+    QRect place = m_geometry.targetRect(*focus);
     if (focus->kind == ElementKind::Flap)
         place = place.adjusted(2, 2, -2, -2);
     else if (focus->kind == ElementKind::Die)
-        place = place.adjusted(-2, -2, 2, 2).intersected(m_table.rect());
+        place = place.adjusted(-2, -2, 2, 2).intersected(m_geometry.bounds());
     drawFocusRect(painter, place, Qt::white);
 }
 
@@ -76,10 +75,10 @@ void TablePainter::paintRail(QPainter &painter, const QRect &place) const
     const QString head = text.left(3);
     const QString tail = text.right(3);
     const qsizetype hyphens = text.size() - head.size() - tail.size();
-    painter.setFont(m_table.windowFont());
+    painter.setFont(m_geometry.windowFont());
     painter.setPen(DarkYellow);
     painter.setClipRect(place);
-    const QFontMetricsF metrics(m_table.windowFont(), painter.device());
+    const QFontMetricsF metrics(m_geometry.windowFont(), painter.device());
     // Each piece starts on a whole device pixel, so that every hyphen is drawn alike where a
     // display scales by 125 % or 150 %.
     const QTransform toDevice = painter.deviceTransform();
@@ -102,7 +101,7 @@ void TablePainter::paintRail(QPainter &painter, const QRect &place) const
 
 void TablePainter::paintElement(QPainter &painter, const Element &element) const
 {
-    const QRect place = m_table.elementRect(element);
+    const QRect place = m_geometry.elementRect(element);
     switch (element.kind) {
     case ElementKind::Block: {
         const bool isFrame = element.index <= 3;
@@ -117,11 +116,11 @@ void TablePainter::paintElement(QPainter &painter, const Element &element) const
     case ElementKind::Numb:
         painter.fillRect(place, DarkGreen);
         drawOutline(painter, place, WindowText);
-        painter.setFont(m_table.numberFont());
+        painter.setFont(m_geometry.numberFont());
         painter.setPen(Yellow);
         painter.drawText(place.adjusted(1, 1, -1, -1), Qt::AlignHCenter | Qt::AlignTop,
                          QString::number(element.index));
-        painter.setFont(m_table.windowFont());
+        painter.setFont(m_geometry.windowFont());
         break;
     case ElementKind::Flap:
         painter.fillRect(place, DarkRed);
@@ -132,15 +131,15 @@ void TablePainter::paintElement(QPainter &painter, const Element &element) const
         break;
     case ElementKind::Tally:
     case ElementKind::Conceed: {
-        const core::Label &label =
-            element.kind == ElementKind::Tally ? m_table.state().Tally : m_table.state().Conceed;
-        painter.setFont(m_table.windowFont());
+        const core::Label &label = element.kind == ElementKind::Tally ? m_geometry.state().Tally
+                                                                      : m_geometry.state().Conceed;
+        painter.setFont(m_geometry.windowFont());
         paintLabelText(painter, place, QString::fromStdString(label.caption), PaleYellow,
                        Qt::AlignRight | Qt::AlignTop, label.enabled);
         break;
     }
     case ElementKind::Die: {
-        const core::DieState &die = m_table.state().Die[element.index];
+        const core::DieState &die = m_geometry.state().Die[element.index];
         if (die.visible)
             drawDieFace(painter, place.topLeft(), die.picture);
         break;

@@ -3,16 +3,22 @@
 
 #include "desktop/look/Layout.h"
 
+#include <optional>
+
 class QColor;
 class QPainter;
 class QRect;
 class QString;
-class TableView;
+class TableGeometry;
 
 class TablePainter
 {
 public:
-    explicit TablePainter(const TableView &table) : m_table(table) {}
+    /// `focus` is where the focus ring goes; nothing draws none.
+    TablePainter(const TableGeometry &geometry, std::optional<Element> focus)
+        : m_geometry(geometry), m_focus(focus)
+    {
+    }
 
     void paint(QPainter &painter) const;
 
@@ -23,5 +29,6 @@ private:
                         const QColor &colour, int flags, bool isEnabled) const;
     void paintFocus(QPainter &painter) const;
 
-    const TableView &m_table;
+    const TableGeometry &m_geometry;
+    std::optional<Element> m_focus;
 };

@@ -1,5 +1,5 @@
-// The painted table: where its elements lie (TablePainter draws them), and the presses, drags,
-// releases, clicks and keyboard focus that it turns into the game's commands.
+// The painted table: the presses, drags, releases, clicks and keyboard focus that it turns into
+// the game's commands.
 #include "desktop/table/TableView.h"
 
 #include "desktop/look/Pictures.h"
@@ -7,8 +7,8 @@
 #include "desktop/table/TableAccessible.h"
 #include "desktop/table/TablePainter.h"
 
+#include <QAccessible>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,37 +16,58 @@
 
 namespace {
 
-bool isLabel(ElementKind kind)
-{
-    return kind == ElementKind::Numb || kind == ElementKind::Flap || kind == ElementKind::Rail ||
-           kind == ElementKind::Tally || kind == ElementKind::Conceed;
-}
-
-// A rectangle grown to at least `size` square about its own centre.
-QRect atLeast(const QRect &rect, int size)
-{
-    const int dw = std::max(0, size - rect.width());
-    const int dh = std::max(0, size - rect.height());
-    return rect.adjusted(-dw / 2, -dh / 2, dw - dw / 2, dh - dh / 2);
-}
-
 bool isSame(const Element &a, const Element &b)
 {
-    return a.kind == b.kind && a.index == b.index;
+    return TableGeometry::isSame(a, b);
+}
+
+/// The table's accessible interface, made when Qt's accessibility first asks for it; it hears
+/// of the table's commands and focus through the view's signals.
+QAccessibleInterface *tableFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("TableView"))
+        return nullptr;
+    auto *table = qobject_cast<TableView *>(object);
+    if (table == nullptr)
+        return nullptr;
+    auto *accessible =
+        new TableAccessible(table, table->geometry(),
+                            {[table] { return table->readerFocus(); },
+                             [table](const Element &element) { table->click(element); }});
+    accessible->keepConnections(
+        {QObject::connect(table, &TableView::stateChanged, table,
+                          [accessible] { accessible->announceChanges(); }),
+         QObject::connect(table, &TableView::focusMoved, table,
+                          [accessible] { accessible->announceFocus(); }),
+         QObject::connect(table, &TableView::repeatAsked, table,
+                          [accessible] { accessible->repeatFocus(); }),
+         QObject::connect(table, &TableView::focusFollowed, table,
+                          [accessible] { accessible->followFocus(); }),
+         QObject::connect(table, &TableView::keysBack, table,
+                          [accessible](bool isAfterMenu) { accessible->tellBack(isAfterMenu); }),
+         QObject::connect(table, &TableView::refused, table, [accessible](const Element &element) {
+             accessible->tellRefusal(element);
+         })});
+    return accessible;
+}
+
+/// Lets Qt's accessibility ask for a TableAccessible for each TableView. Any number of calls.
+void installTableAccessible()
+{
+    static const bool isInstalled = [] {
+        QAccessible::installFactory(tableFactory);
+        return true;
+    }();
+    Q_UNUSED(isInstalled);
 }
 
 } // namespace
 
 TableView::TableView(core::State &state, core::Game &game, QWidget *parent)
-    : QWidget(parent), m_state(state), m_game(game), m_windowFont(QStringLiteral("MS Sans Serif")),
-      m_numberFont(QStringLiteral("Times New Roman"))
+    : QWidget(parent), m_state(state), m_game(game), m_geometry(state)
 {
-    m_windowFont.setPointSizeF(8.25);
-    m_windowFont.setBold(true);
-    m_numberFont.setPointSize(18);
-    m_numberFont.setBold(true);
-    setFont(m_windowFont);
-    setFixedSize(twipsSize(ClientWidth, ClientHeight));
+    setFont(m_geometry.windowFont());
+    setFixedSize(m_geometry.bounds().size());
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     installTableAccessible();
@@ -54,164 +75,35 @@ TableView::TableView(core::State &state, core::Game &game, QWidget *parent)
     connect(this, &TableView::stateChanged, this, &TableView::keepFocusAvailable);
 }
 
-const std::vector<Element> &TableView::focusOrder()
-{
-    static const std::vector<Element> order = [] {
-        std::vector<Element> elements{{ElementKind::Die, 1, 0, 0, 0, 0},
-                                      {ElementKind::Die, 2, 0, 0, 0, 0}};
-        for (int n = 1; n <= 9; ++n)
-            elements.push_back({ElementKind::Flap, n, 0, 0, 0, 0});
-        elements.push_back({ElementKind::Conceed, 0, 0, 0, 0, 0});
-        elements.push_back({ElementKind::Tally, 0, 0, 0, 0, 0});
-        return elements;
-    }();
-    return order;
-}
-
-QRect TableView::flapRect(int n) const
-{
-    return twipsRect(360.0 + 480.0 * (n - 1), m_state.Flap[n].top, 372, 492);
-}
-
-QRect TableView::dieRect(int d) const
-{
-    const QPixmap &picture = diePicture(m_state.Die[d].picture);
-    const QPoint topLeft = twipsPoint(m_state.Die[d].left, m_state.Die[d].top);
-    return QRect(topLeft, picture.isNull() ? QSize(18, 18) : picture.size());
-}
-
-QRect TableView::railNumberRect(double left, const std::string &caption) const
-{
-    // The label's width follows its text; its left edge stays.
-    const QFontMetrics metrics(m_windowFont);
-    const QRect place = twipsRect(left, 2040, 0, 252);
-    return QRect(place.left(), place.top(),
-                 metrics.horizontalAdvance(QString::fromStdString(caption)), metrics.height());
-}
-
-QRect TableView::tallyRect() const
-{
-    return railNumberRect(4344, m_state.Tally.caption);
-}
-
-QRect TableView::conceedRect() const
-{
-    return railNumberRect(480, m_state.Conceed.caption);
-}
-
-QRect TableView::elementRect(const Element &element) const
-{
-    switch (element.kind) {
-    case ElementKind::Flap:
-        return flapRect(element.index);
-    case ElementKind::Die:
-        return dieRect(element.index);
-    case ElementKind::Tally:
-        return tallyRect();
-    case ElementKind::Conceed:
-        return conceedRect();
-    default:
-        return twipsRect(element.left, element.top, element.width, element.height);
-    }
-}
-
-std::optional<Element> TableView::elementAt(QPoint pos) const
-{
-    const auto &elements = tableLayout();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const Element &element = *it;
-        if (element.kind == ElementKind::Die) {
-            const core::DieState &die = m_state.Die[element.index];
-            if (!die.visible || !die.enabled)
-                continue;
-        } else if (!isLabel(element.kind)) {
-            continue;
-        }
-        if (elementRect(element).contains(pos))
-            return element;
-    }
-    return std::nullopt;
-}
-
-QRect TableView::targetRect(const Element &element) const
-{
-    const QRect drawn = elementRect(element);
-    switch (element.kind) {
-    case ElementKind::Die:
-    case ElementKind::Tally:
-    case ElementKind::Conceed:
-        return atLeast(drawn, MinTarget).intersected(rect());
-    default:
-        return drawn;
-    }
-}
-
-std::optional<Element> TableView::targetAt(QPoint pos) const
-{
-    // The dice lie over everything and the rail numbers over the rail, so their larger
-    // targets are tested first: each point belongs to one target alone.
-    for (int d = 2; d >= 1; --d) {
-        const core::DieState &die = m_state.Die[d];
-        const Element element{ElementKind::Die, d, 0, 0, 0, 0};
-        if (die.visible && die.enabled && targetRect(element).contains(pos))
-            return element;
-    }
-    for (ElementKind kind : {ElementKind::Tally, ElementKind::Conceed}) {
-        const Element element{kind, 0, 0, 0, 0, 0};
-        if (targetRect(element).contains(pos))
-            return element;
-    }
-    return elementAt(pos);
-}
-
 bool TableView::isAvailable(const Element &element) const
 {
-    if (!isEnabled())
-        return false;
-    if (element.kind == ElementKind::Die) {
-        const core::DieState &die = m_state.Die[element.index];
-        return die.visible && die.enabled;
-    }
-    return isLabel(element.kind) && isLabelEnabled(element);
+    return isEnabled() && m_geometry.isAvailable(element);
 }
 
 bool TableView::isFocusable(const Element &element) const
 {
-    if (element.kind != ElementKind::Die)
-        return isAvailable(element);
-    return isEnabled() && m_state.Die[element.index].visible;
+    return isEnabled() && m_geometry.isFocusable(element);
 }
 
 Element TableView::readerFocus() const
 {
-    return m_focus.value_or(focusOrder().front());
+    return m_focus.value_or(TableGeometry::focusOrder().front());
 }
 
 void TableView::moveFocus(bool forward)
 {
-    const std::vector<Element> &order = focusOrder();
-    const int count = static_cast<int>(order.size());
-    int at = forward ? -1 : count;
-    if (m_focus) {
-        const auto it = std::find_if(order.begin(), order.end(),
-                                     [this](const Element &e) { return isSame(e, *m_focus); });
-        at = static_cast<int>(it - order.begin());
-    }
-    for (int step = 1; step <= count; ++step) {
-        const int i = ((at + (forward ? step : -step)) % count + count) % count;
-        const Element &candidate = order[static_cast<std::size_t>(i)];
-        if (isFocusable(candidate)) {
-            setFocusElement(candidate);
-            return;
-        }
-    }
+    const auto next = TableGeometry::nextInFocusOrder(
+        m_focus, forward, [this](const Element &e) { return isFocusable(e); });
+    if (next)
+        setFocusElement(*next);
 }
 
 void TableView::activate()
 {
     if (!isEnabled())
         return;
-    const Element target = m_focus && isAvailable(*m_focus) ? *m_focus : focusOrder().front();
+    const Element target =
+        m_focus && isAvailable(*m_focus) ? *m_focus : TableGeometry::focusOrder().front();
     if (!isAvailable(target)) {
         emit refused(target);
         return;
@@ -241,8 +133,9 @@ void TableView::repeatState()
 {
     if (!isEnabled())
         return;
-    if (readerFocus().kind != ElementKind::Die && isFocusable(focusOrder().front())) {
-        setFocusElement(focusOrder().front());
+    if (readerFocus().kind != ElementKind::Die &&
+        isFocusable(TableGeometry::focusOrder().front())) {
+        setFocusElement(TableGeometry::focusOrder().front());
         return;
     }
     emit repeatAsked();
@@ -250,8 +143,9 @@ void TableView::repeatState()
 
 void TableView::restartFocus()
 {
-    if (m_focus && !isSame(*m_focus, focusOrder().front()) && isFocusable(focusOrder().front()))
-        setFocusElement(focusOrder().front(), false);
+    const Element &dice = TableGeometry::focusOrder().front();
+    if (m_focus && !isSame(*m_focus, dice) && isFocusable(dice))
+        setFocusElement(dice, false);
 }
 
 void TableView::followTurn()
@@ -270,7 +164,7 @@ void TableView::keepFocusAvailable()
     // While a die is being dragged the dice are hidden only for the moment.
     if (!m_focus || !isEnabled() || m_state.isDragging || isFocusable(*m_focus))
         return;
-    const std::vector<Element> &order = focusOrder();
+    const std::vector<Element> &order = TableGeometry::focusOrder();
     const auto it = std::find_if(order.begin(), order.end(),
                                  [this](const Element &e) { return isFocusable(e); });
     if (it != order.end())
@@ -302,27 +196,14 @@ void TableView::changeEvent(QEvent *event)
 
 bool TableView::isOverSurface(QPoint pos) const
 {
-    return rect().contains(pos) && !elementAt(pos).has_value();
-}
-
-bool TableView::isLabelEnabled(const Element &element) const
-{
-    switch (element.kind) {
-    case ElementKind::Flap:
-        return m_state.Flap[element.index].enabled;
-    case ElementKind::Tally:
-        return m_state.Tally.enabled;
-    case ElementKind::Conceed:
-        return m_state.Conceed.enabled;
-    default:
-        return true;
-    }
+    return rect().contains(pos) && !m_geometry.elementAt(pos).has_value();
 }
 
 void TableView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    TablePainter(*this).paint(painter);
+    TablePainter(m_geometry, m_focus && isFocusable(*m_focus) ? m_focus : std::nullopt)
+        .paint(painter);
 }
 
 void TableView::mousePressEvent(QMouseEvent *event)
@@ -337,7 +218,7 @@ void TableView::pressAt(QPoint pos)
     m_pressedLabel.reset();
     if (m_state.isDragging)
         return;
-    const auto element = targetAt(pos);
+    const auto element = m_geometry.targetAt(pos);
     if (!element)
         return;
     if (element->kind == ElementKind::Die) {
@@ -396,7 +277,7 @@ void TableView::releaseAt(QPoint pos)
     m_pressedLabel.reset();
     if (!pressed)
         return;
-    const auto released = targetAt(pos);
+    const auto released = m_geometry.targetAt(pos);
     if (!released || !isSame(*released, *pressed))
         return;
     runLabel(*pressed);
@@ -404,7 +285,7 @@ void TableView::releaseAt(QPoint pos)
 
 void TableView::runLabel(const Element &label)
 {
-    if (!isLabelEnabled(label))
+    if (!m_geometry.isAvailable(label))
         return;
     switch (label.kind) {
     case ElementKind::Flap:
@@ -418,7 +299,7 @@ void TableView::runLabel(const Element &label)
         // The round is over: the focus goes to the dice of the next one, so that Space rolls
         // rather than concedes once more.
         if (m_focus)
-            setFocusElement(focusOrder().front(), false);
+            setFocusElement(TableGeometry::focusOrder().front(), false);
         break;
     default:
         return;

@@ -1,10 +1,11 @@
-// The painted table: where its elements lie (TablePainter draws them), and the presses, drags,
-// releases, clicks and keyboard focus that it turns into the game's commands.
+// The painted table: the presses, drags, releases, clicks and keyboard focus that it turns into
+// the game's commands. TableGeometry knows where its elements lie, TablePainter draws them.
 #pragma once
 
 #include "core/Game.h"
 #include "core/State.h"
 #include "desktop/look/Layout.h"
+#include "desktop/table/TableGeometry.h"
 
 #include <QFont>
 #include <QWidget>
@@ -21,26 +22,15 @@ class TableView : public QWidget
 public:
     TableView(core::State &state, core::Game &game, QWidget *parent = nullptr);
 
+    /// Where the elements lie, what lies at a point, the order of the keyboard focus.
+    const TableGeometry &geometry() const { return m_geometry; }
     /// Where an element is drawn now, in pixels of this widget.
-    QRect elementRect(const Element &element) const;
-    QRect flapRect(int n) const;
-    QRect dieRect(int d) const;
-    QRect tallyRect() const;
-    QRect conceedRect() const;
+    QRect elementRect(const Element &element) const { return m_geometry.elementRect(element); }
+    QRect flapRect(int n) const { return m_geometry.flapRect(n); }
+    QRect dieRect(int d) const { return m_geometry.dieRect(d); }
+    QRect tallyRect() const { return m_geometry.tallyRect(); }
+    QRect conceedRect() const { return m_geometry.conceedRect(); }
 
-    /// The topmost element that takes the mouse at `pos`: a label where it is drawn, a die
-    /// only while visible and enabled. Nothing means the window's own surface.
-    std::optional<Element> elementAt(QPoint pos) const;
-    /// Where a press on an element counts: a die and a rail number at least
-    /// `MinTarget` square around what is drawn, every other label where it is drawn.
-    QRect targetRect(const Element &element) const;
-    /// The element whose target holds `pos`; dice first, then the rail numbers, then the
-    /// labels from the front to the back.
-    std::optional<Element> targetAt(QPoint pos) const;
-
-    /// Elements in reading order, as the keyboard focus visits them: the dice, flaps 1 to 9,
-    /// the number beside "%", the number beside "#".
-    static const std::vector<Element> &focusOrder();
     /// Whether the element takes a click now: enabled (a die also visible), the window too.
     bool isAvailable(const Element &element) const;
     /// Whether the focus may rest on the element: an available label, or a die in view,
@@ -67,8 +57,7 @@ public:
     /// mouse's player, who has none.
     void restartFocus();
 
-    const QFont &windowFont() const { return m_windowFont; }
-    const QFont &numberFont() const { return m_numberFont; }
+    const QFont &windowFont() const { return m_geometry.windowFont(); }
     const core::State &state() const { return m_state; }
 
     /// What a click in the middle of `element` does: a die rolls, an enabled flap or rail
@@ -76,7 +65,7 @@ public:
     void click(const Element &element);
 
     /// Press targets are at least this many pixels wide and high.
-    static constexpr int MinTarget = 16;
+    static constexpr int MinTarget = TableGeometry::MinTarget;
 
 signals:
     /// A command changed the state; the window refreshes what depends on it.
@@ -102,14 +91,12 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QRect railNumberRect(double left, const std::string &caption) const;
     /// The pointer is over the window's own surface: inside the client area, not on a label.
     bool isOverSurface(QPoint pos) const;
     void pressAt(QPoint pos);
     void releaseAt(QPoint pos);
     void endDrag();
     void commandDone();
-    bool isLabelEnabled(const Element &element) const;
     /// Runs Flap(n), Tally or Conceed for an enabled label.
     void runLabel(const Element &label);
     /// A focused element that no longer takes clicks hands the focus to the first one that
@@ -121,8 +108,7 @@ private:
 
     core::State &m_state;
     core::Game &m_game;
-    QFont m_windowFont;
-    QFont m_numberFont;
+    TableGeometry m_geometry;
     std::optional<Element> m_pressedLabel;
     /// Where the die press of the drag under way was, and whether the pointer left it since.
     QPoint m_pressPos;

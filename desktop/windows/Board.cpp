@@ -33,22 +33,24 @@ Board::Board()
     setWindowTitle(QStringLiteral("Ravolo Pro"));
     setWindowIcon(gameIcon());
 
-    m_host = std::make_unique<QtHost>(*this);
+    m_host = std::make_unique<QtHost>(m_windows);
     m_game = std::make_unique<core::Game>(m_state, *m_host);
     m_table = new TableView(m_state, *m_game, this);
     m_table->setObjectName(QStringLiteral("table"));
     setCentralWidget(m_table);
+    m_windows.setTable(*m_table, *m_game);
 
-    m_scores = std::make_unique<Scores>();
+    m_windows.setScores(std::make_unique<Scores>());
+    Scores *scores = m_windows.scores();
     // The players and file windows hand the keys back themselves when they close.
-    m_scores->installEventFilter(this);
+    scores->installEventFilter(this);
     // Closed by the player, the board takes its check mark with it.
-    connect(m_scores.get(), &Scores::closed, this, [this] {
+    connect(scores, &Scores::closed, this, [this] {
         if (m_state.GameScoreOn)
             run(&core::Game::GameScoreOn);
     });
-    connect(m_table, &TableView::stateChanged, m_scores.get(),
-            [this] { m_scores->setNext(m_state.current()); });
+    connect(m_table, &TableView::stateChanged, scores,
+            [this, scores] { scores->setNext(m_state.current()); });
 
     m_announcer = new Announcer(this);
     buildMenus();
@@ -61,20 +63,6 @@ Board::Board()
 }
 
 Board::~Board() = default;
-
-Gplayer *Board::players()
-{
-    if (!m_players)
-        m_players = std::make_unique<Gplayer>(this);
-    return m_players.get();
-}
-
-Gfile *Board::files()
-{
-    if (!m_files)
-        m_files = std::make_unique<Gfile>(this);
-    return m_files.get();
-}
 
 QAction *Board::menuItem(const QString &name) const
 {
@@ -296,7 +284,7 @@ void Board::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    m_scores->hide();
+    m_windows.scores()->hide();
     event->accept();
     QApplication::quit();
 }

@@ -3,6 +3,7 @@
 
 #include "core/Game.h"
 #include "core/State.h"
+#include "desktop/windows/GameWindows.h"
 
 #include <QMainWindow>
 
@@ -30,9 +31,9 @@ public:
     QtHost &host() { return *m_host; }
     TableView *table() const { return m_table; }
     /// The players and file windows are made at their first use, not at start-up.
-    Gplayer *players();
-    Scores *scores() const { return m_scores.get(); }
-    Gfile *files();
+    Gplayer *players() { return m_windows.players(); }
+    Scores *scores() const { return m_windows.scores(); }
+    Gfile *files() { return m_windows.files(); }
 
     /// The menu item of that name: "GameNew", "GameScoreOn", "Hrules" and so on.
     QAction *menuItem(const QString &name) const;
@@ -61,9 +62,7 @@ private:
     std::unique_ptr<QtHost> m_host;
     std::unique_ptr<core::Game> m_game;
     TableView *m_table = nullptr;
-    std::unique_ptr<Gplayer> m_players;
-    std::unique_ptr<Scores> m_scores;
-    std::unique_ptr<Gfile> m_files;
+    GameWindows m_windows{*this};
     Announcer *m_announcer = nullptr;
     const QMenu *m_toldMenu = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "desktop/look/Twips.h"
 #include "desktop/system/Announcer.h"
 #include "desktop/system/FileNames.h"
+#include "desktop/system/RegularFile.h"
 #include "desktop/system/Windowing.h"
 
 #include <QCloseEvent>
@@ -243,10 +244,23 @@ QString Gfile::name() const
     return m_Text1->text();
 }
 
+bool Gfile::isPickedName() const
+{
+    return !m_picked.isEmpty() && m_Text1->text() == m_pickedShown;
+}
+
+void Gfile::clearName()
+{
+    m_Text1->clear();
+    m_File1->clearSelection();
+    m_picked.clear();
+    m_pickedShown.clear();
+}
+
 QByteArray Gfile::nameBytes() const
 {
     const QString text = m_Text1->text();
-    if (!m_picked.isEmpty() && text == m_pickedShown)
+    if (isPickedName())
         return m_picked;
     // A name typed after the file list's folder lies in that folder, whatever its bytes.
     const QString inFolder =
@@ -445,6 +459,7 @@ void Gfile::refreshFiles()
             filters.append(QRegularExpression::fromWildcard(filter, Qt::CaseInsensitive));
     }
     m_File1->clear();
+    removeLeftoverCopies(m_fileFolderPath.toStdString());
     for (const FolderEntry &entry : folderEntries(m_fileFolderPath, false)) {
         const bool matches = std::any_of(filters.cbegin(), filters.cend(), [&](const auto &filter) {
             return filter.match(entry.shown).hasMatch();

@@ -17,7 +17,7 @@ class QPushButton;
 /// A top-level window without a parent, so it stays usable while the main window is disabled.
 /// OK (or Return in the name box) and Cancel (or Escape) hide it, set its tag and enable the main
 /// window again; it is never destroyed between uses, so drive, folder, pattern and name box are
-/// kept for the next save or load.
+/// kept for the next save or load (but for a name that a load refused, which is cleared).
 class Gfile : public QWidget
 {
     Q_OBJECT
@@ -35,6 +35,11 @@ public:
     /// The name box's name by its real bytes: a file picked from the list, or a name typed
     /// after the file list's folder, keeps the bytes of that name and folder.
     QByteArray nameBytes() const;
+    /// Whether the name box holds a file picked from the list, unchanged: a real file, taken
+    /// as it is even with "*" or "?" in its name.
+    bool isPickedName() const;
+    /// Empties the name box and the file list's selection.
+    void clearName();
 
     /// Points the folder list at `path`, as opening it in the list does.
     void setFolder(const QString &path);

@@ -74,6 +74,7 @@ Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindo
         m_Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         m_Label1[i]->setGeometry(twipsRect(1680, 480 + 480 * i, 1332, 252));
         m_Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        roomAboveAscent(*m_Label1[i]);
     }
 
     for (int i = 1; i <= 4; ++i) {

@@ -10,7 +10,7 @@
 #include "desktop/system/Windowing.h"
 #include "desktop/table/TableView.h"
 #include "desktop/table/TableWords.h"
-#include "desktop/windows/Board.h"
+#include "desktop/windows/GameWindows.h"
 #include "desktop/windows/Gfile.h"
 #include "desktop/windows/Gplayer.h"
 #include "desktop/windows/Scores.h"
@@ -37,7 +37,7 @@
 #include <cmath>
 #include <cstring>
 
-QtHost::QtHost(Board &board) : m_board(board) {}
+QtHost::QtHost(GameWindows &windows) : m_windows(windows) {}
 
 QtHost::~QtHost() = default;
 
@@ -187,6 +187,34 @@ constexpr int MaxWordLines = 3;
 /// the longest paragraph a box shows whole.
 constexpr qsizetype ParagraphEnds = 4096;
 
+/// Whether `c` belongs to a script written without blanks, where a line may break between
+/// most characters: Japanese kanji and kana, and their punctuation and full-width forms.
+bool isWrittenWithoutBlanks(QChar c)
+{
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+           script == QChar::Script_Katakana || (c.unicode() >= 0x3000 && c.unicode() < 0x3040) ||
+           (c.unicode() >= 0xFF00 && c.unicode() < 0xFFF0);
+}
+
+/// `word` in the pieces a line breaks it into where it holds such a script, each shortened
+/// alone; a name or a path in other scripts stays one piece.
+QString fitWord(const QString &word, const QFontMetrics &metrics, int width)
+{
+    QString fitted;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
+    qsizetype from = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const qsizetype at = breaks.position();
+        if (at < word.size() && !isWrittenWithoutBlanks(word[at - 1]) &&
+            !isWrittenWithoutBlanks(word[at]))
+            continue;
+        fitted += elidedMiddle(word.mid(from, at - from), metrics, width);
+        from = at;
+    }
+    return fitted;
+}
+
 /// The box's text with at most `maxParagraphs` paragraphs (those in the middle dropped for
 /// an ellipsis), every word longer than MaxWordLines lines and every paragraph longer than
 /// `paragraphLines` lines shortened in the middle.
@@ -206,7 +234,7 @@ QString fitText(const QString &text, const QFontMetrics &metrics, int lineWidth,
                 paragraph.left(ParagraphEnds) + QChar(0x2026) + paragraph.right(ParagraphEnds);
         QStringList words = paragraph.split(QLatin1Char(' '));
         for (QString &word : words)
-            word = elidedMiddle(word, metrics, wordWidth);
+            word = fitWord(word, metrics, wordWidth);
         paragraph = elidedMiddle(words.join(QLatin1Char(' ')), metrics, lineWidth * paragraphLines);
     }
     return paragraphs.join(QLatin1Char('\n'));
@@ -217,7 +245,7 @@ QString fitText(const QString &text, const QFontMetrics &metrics, int lineWidth,
 core::Button QtHost::messageBox(const core::Message &message, core::Buttons buttons,
                                 const std::string &title)
 {
-    m_board.table()->repaint();
+    m_windows.table()->repaint();
     core::Message filled = message;
     // The Sounds text names the player's own cue folder, which only the front end knows.
     if (filled.id == core::MessageId::HelpSounds && filled.values.empty())
@@ -229,9 +257,9 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
     // What a screen reader adds to the focused button, where the box alone leaves out what
     // the player needs: what the computer rolled and flipped, what Cancel does.
     QString okTells;
-    if (message.id == core::MessageId::NoMatch && m_board.game().isComputerTurn())
-        okTells =
-            TableWords::computerTurn(m_board.state().currentName(), m_board.game().computerRolls());
+    if (message.id == core::MessageId::NoMatch && m_windows.game().isComputerTurn())
+        okTells = TableWords::computerTurn(m_windows.table()->state().currentName(),
+                                           m_windows.game().computerRolls());
     const QString cancelTells = message.id == core::MessageId::Concedes
                                     ? QCoreApplication::translate("QtHost", "Starts a new game")
                                     : QString();
@@ -241,7 +269,7 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
         message.id == core::MessageId::Concedes
             ? QCoreApplication::translate("QtHost", "%1 The round scores %2.")
                   .arg(shown, QString::fromStdString(core::numberText(
-                                  core::FullBoard - m_board.state().Score.value())))
+                                  core::FullBoard - m_windows.table()->state().Score.value())))
             : QString();
     return showBox(shown, buttons, fromGameText(title), okTells, cancelTells, heard);
 }
@@ -250,6 +278,7 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
                              const QString &okTells, const QString &cancelTells,
                              const QString &heard)
 {
+    QWidget &mainWindow = m_windows.mainWindow();
     // Each kind of box is made once and shown again: a fresh box each time leaves its
     // buttons' icons behind, and a long game shows thousands.
     std::unique_ptr<QMessageBox> &made = buttons == core::Buttons::Ok ? m_okBox : m_okCancelBox;
@@ -275,7 +304,8 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
 
     // The box lays its text out at most half the screen wide (500 pixels at most) and grows
     // downwards without a limit: long names are shortened so that it stays on the screen.
-    const QScreen *screen = m_board.screen() ? m_board.screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen =
+        mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const QFontMetrics metrics(label ? label->font() : box.font());
@@ -300,17 +330,17 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
     if (label != nullptr)
         roomForInk(*label, fitted);
 
-    static_cast<CentredBox &>(box).centreOn(m_board.isVisible() ? m_board.frameGeometry() : QRect(),
-                                            available);
+    static_cast<CentredBox &>(box).centreOn(
+        mainWindow.isVisible() ? mainWindow.frameGeometry() : QRect(), available);
     // Without a window manager nobody hands the keys back when the box closes.
     const QPointer<QWidget> previous = QApplication::activeWindow();
-    tieToMainWindow(box, m_board);
+    tieToMainWindow(box, mainWindow);
     const int answer = box.exec();
     // Each activation of the box connects its window's focus signal to the application anew,
     // and its closing does not always undo that: one more receiver for every box shown.
     if (const QWindow *window = box.windowHandle())
         QObject::disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
-    QWidget *back = previous ? previous.data() : &m_board;
+    QWidget *back = previous ? previous.data() : &mainWindow;
     if (back->isVisible())
         back->activateWindow();
     return answer == QMessageBox::Ok ? core::Button::Ok : core::Button::Cancel;
@@ -318,12 +348,12 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
 
 void QtHost::setBoardEnabled(bool enabled)
 {
-    m_board.setEnabled(enabled);
+    m_windows.mainWindow().setEnabled(enabled);
 }
 
 bool QtHost::isBoardEnabled() const
 {
-    return m_board.isEnabled();
+    return m_windows.mainWindow().isEnabled();
 }
 
 void QtHost::yieldToEvents()
@@ -335,7 +365,7 @@ void QtHost::yieldToEvents()
 void QtHost::showTumbleFrame()
 {
     // Painted at once, not through the event loop, so no click can come in between.
-    m_board.table()->repaint();
+    m_windows.table()->repaint();
     if (m_frameObserver)
         m_frameObserver();
     if (m_tumblePause > 0)
@@ -360,24 +390,24 @@ void QtHost::reseed()
 
 void QtHost::showPlayersWindow()
 {
-    m_board.players()->open();
+    m_windows.players()->open();
 }
 
 core::PlayerBoxes QtHost::playersWindow() const
 {
-    return m_board.players()->boxes();
+    return m_windows.players()->boxes();
 }
 
 void QtHost::setScoreLines(const std::vector<std::string> &lines)
 {
-    m_board.scores()->setLines(lines);
+    m_windows.scores()->setLines(lines);
 }
 
 void QtHost::setScoreBoardVisible(bool visible)
 {
-    Scores *scores = m_board.scores();
+    Scores *scores = m_windows.scores();
     if (visible) {
-        tieToMainWindow(*scores, m_board);
+        tieToMainWindow(*scores, m_windows.mainWindow());
         scores->show();
         scores->raise();
     } else {
@@ -387,14 +417,19 @@ void QtHost::setScoreBoardVisible(bool visible)
 
 void QtHost::showFileWindow(const core::Message &title)
 {
-    m_board.files()->prepare(messageText(title));
+    m_windows.files()->prepare(messageText(title));
 }
 
 core::FileChoice QtHost::fileWindow() const
 {
-    Gfile *files = m_board.files();
+    Gfile *files = m_windows.files();
     return {toGameText(files->tag()), files->nameBytes().toStdString(),
-            files->folderPath().toStdString()};
+            files->folderPath().toStdString(), files->isPickedName()};
+}
+
+void QtHost::clearFileName()
+{
+    m_windows.files()->clearName();
 }
 
 namespace {

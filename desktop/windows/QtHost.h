@@ -12,12 +12,12 @@
 class QMessageBox;
 class QString;
 
-class Board;
+class GameWindows;
 
 class QtHost : public core::Host
 {
 public:
-    explicit QtHost(Board &board);
+    explicit QtHost(GameWindows &windows);
     ~QtHost() override;
 
     void PlayCue(int n) override;
@@ -35,6 +35,7 @@ public:
     void setScoreBoardVisible(bool visible) override;
     void showFileWindow(const core::Message &title) override;
     core::FileChoice fileWindow() const override;
+    void clearFileName() override;
     std::unique_ptr<std::istream> openForReading(const std::string &name,
                                                  std::string &error) override;
     bool writeFile(const std::string &name, const std::string &bytes, std::string &error) override;
@@ -52,7 +53,7 @@ private:
     core::Button showBox(const QString &text, core::Buttons buttons, const QString &title,
                          const QString &okTells, const QString &cancelTells, const QString &heard);
 
-    Board &m_board;
+    GameWindows &m_windows;
     std::unique_ptr<QMessageBox> m_okBox;
     std::unique_ptr<QMessageBox> m_okCancelBox;
     core::Random m_random;

@@ -225,6 +225,7 @@ Scores::Scores(QWidget *parent) : QWidget(parent)
     m_Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_Label1->setGeometry(twipsRect(270, 0, 5145, 255));
     m_Label1->setFont(boldFont("Small Fonts", 6));
+    roomAboveAscent(*m_Label1);
     QPalette labelPal = m_Label1->palette();
     labelPal.setColor(QPalette::WindowText, bgrColor(0x0080FF80));
     m_Label1->setPalette(labelPal);
@@ -317,8 +318,17 @@ void Scores::describeLines()
             // An empty figure is not read.
             if (figure.trimmed().isEmpty())
                 continue;
-            figures << (i + 1 < headings.size() ? headings[i + 1] + QLatin1Char(' ') + figure
-                                                : figure);
+            // The counts are said with their nouns, in the form each number takes.
+            const bool isCount = !figure.isEmpty() && figure.size() <= 9 &&
+                                 std::all_of(figure.begin(), figure.end(),
+                                             [](QChar c) { return c >= u'0' && c <= u'9'; });
+            if (isCount && i == 0)
+                figures << tr("Rounds %n", nullptr, figure.toInt());
+            else if (isCount && i == 3)
+                figures << tr("Ravolos %n", nullptr, figure.toInt());
+            else
+                figures << (i + 1 < headings.size() ? headings[i + 1] + QLatin1Char(' ') + figure
+                                                    : figure);
         }
         QString text = figures.isEmpty() ? pieces.name
                                          : pieces.name + QStringLiteral(": ") +

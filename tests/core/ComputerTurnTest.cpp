@@ -288,7 +288,9 @@ TEST_F(ComputerTurn, MakesAtMostNineCommits)
     host.randomSource = [&] { return random.next(); };
     std::size_t most = 0;
     for (int turn = 0; turn < 2000; ++turn) {
+        // The bound on calls holds for each turn, as for a test of one.
         host.log.clear();
+        host.calls = 0;
         state.Pass = Cell::fromNumber(1);
         game.ResetBoard();
         game.PcPlay();
@@ -351,15 +353,21 @@ struct ChainRun
     core::Game game{state, host};
     core::Random random{11};
     int concessions = 0;
-    int limit = 0;
     bool finished = false;
+    /// Why the chain stopped short, when it did.
+    std::string failure;
 };
 
 void *playChain(void *argument)
 {
     auto &run = *static_cast<ChainRun *>(argument);
-    run.game.Conceed();
-    run.finished = true;
+    // An exception may not leave the thread: it is handed to the test instead.
+    try {
+        run.game.Conceed();
+        run.finished = true;
+    } catch (const std::exception &e) {
+        run.failure = e.what();
+    }
     return nullptr;
 }
 
@@ -367,6 +375,8 @@ TEST(ComputerChain, ALongChainRunsInAFlatStack)
 {
     ChainRun run;
     run.host.isLogging = false;
+    // About 34 calls to the host a concession: a hundred is bound enough.
+    run.host.maxCalls = 100 * 20000;
     run.host.randomSource = [&] { return run.random.next(); };
     run.state.Players(1, Row::Name) = Cell::fromText("*A");
     run.state.Players(2, Row::Name) = Cell::fromText("*B");
@@ -386,7 +396,7 @@ TEST(ComputerChain, ALongChainRunsInAFlatStack)
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attributes);
 
-    EXPECT_TRUE(run.finished);
+    EXPECT_TRUE(run.finished) << run.failure;
     EXPECT_TRUE(run.host.buttons.empty()) << "every concession box was shown";
     EXPECT_EQ(run.state.Players(1, Row::Name).text(), "Ann");
     EXPECT_TRUE(run.host.isEnabled);

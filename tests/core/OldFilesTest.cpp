@@ -25,6 +25,19 @@ std::string block(const std::string &name, const std::string &rnd = "", const st
 const std::string Bom = "\xEF\xBB\xBF";
 const std::string Zeros300(300, '0');
 
+/// A Latin-1 text in UTF-16, as a Windows editor saves "Unicode": LE after its mark, or BE.
+std::string utf16(const std::string &latin1, bool isBigEndian = false)
+{
+    std::string bytes = isBigEndian ? "" : "\xFF\xFE";
+    for (const char c : latin1) {
+        bytes += isBigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+    }
+    return bytes;
+}
+
+const std::string Aero = "*\xC6r\xF8";
+const std::string AeroUtf8 = "*\xC3\x86r\xC3\xB8";
+
 TEST(OldFiles, ReadShownAndWrittenBack)
 {
     const struct
@@ -41,6 +54,24 @@ TEST(OldFiles, ReadShownAndWrittenBack)
          block("Jos\xE9", "3", "41") + block("M\xFCller \x80\x9F\x81")},
         {"UTF-8 name", block("Jos\xC3\xA9"), false, "Jos\xC3\xA9\t -  -  -  - ",
          block("Jos\xC3\xA9")},
+        {"Windows-1252 euro and Y diaeresis", block("\x80uro \x9F"), false,
+         "\xE2\x82\xACuro \xC5\xB8\t -  -  -  - ", block("\x80uro \x9F")},
+        {"overlong UTF-8 of a slash (C0)", block("\xC0\xAF"), false,
+         "\xC3\x80\xC2\xAF\t -  -  -  - ", block("\xC0\xAF")},
+        {"overlong UTF-8 of DEL (C1)", block("\xC1\xBF"), false, "\xC3\x81\xC2\xBF\t -  -  -  - ",
+         block("\xC1\xBF")},
+        {"first encoded surrogate", block("\xED\xA0\x80"), false,
+         "\xC3\xAD\xC2\xA0\xE2\x82\xAC\t -  -  -  - ", block("\xED\xA0\x80")},
+        {"last encoded surrogate", block("\xED\xBF\xBF"), false,
+         "\xC3\xAD\xC2\xBF\xC2\xBF\t -  -  -  - ", block("\xED\xBF\xBF")},
+        {"the code point before the surrogates is UTF-8", block("\xED\x9F\xBF"), false,
+         "\xED\x9F\xBF\t -  -  -  - ", block("\xED\x9F\xBF")},
+        {"UTF-16 LE", utf16(block(Aero, "3", "41")), false, AeroUtf8 + "\t3 - 41 -  -  - ",
+         block(AeroUtf8, "3", "41")},
+        {"UTF-16 BE without a mark", utf16(block("Jos\xE9"), true), false,
+         "Jos\xC3\xA9\t -  -  -  - ", block("Jos\xC3\xA9")},
+        {"a Ctrl-Z and NULs after the last line", block("Bob", "1") + "\x1A" + std::string(9, '\0'),
+         false, "Bob\t1 -  -  -  - ", block("Bob", "1")},
         {"UTF-8 looking like Windows-1252", block("\xC3\xA9"), false, "\xC3\xA9\t -  -  -  - ",
          block("\xC3\xA9")},
         {"a BOM", Bom + block("Bob", "1"), false, "Bob\t1 -  -  -  - ", block("Bob", "1")},
@@ -76,16 +107,32 @@ TEST(OldFiles, ReadShownAndWrittenBack)
     }
 }
 
-TEST(OldFiles, ABomBeforeAStarStillMakesAComputerPlayer)
+TEST(OldFiles, AStarAfterAMarkOrInUtf16StillMakesAComputerPlayer)
 {
-    core::State state;
-    FakeHost host;
-    core::Game game{state, host};
-    host.files["game.sav"] = Bom + block("*Bob") + block("Ann");
-    game.GameLoad();
-    EXPECT_EQ(state.Players(1, Row::Name).text(), "*Bob");
-    EXPECT_TRUE(core::isComputerName(state.Players(1, Row::Name).text()));
-    EXPECT_EQ(host.scoreLines[0], "*Bob\t -  -  -  - ");
+    const struct
+    {
+        const char *name;
+        std::string file;
+        std::string text;
+    } rows[] = {
+        {"after a UTF-8 mark", Bom + block("*Bob") + block("Ann"), "*Bob"},
+        // Used to be played as a human: the star was the second byte of the text.
+        {"UTF-16 LE", utf16(block(Aero) + block("Ann")), AeroUtf8},
+        {"UTF-16 BE without a mark", utf16(block(Aero) + block("Ann"), true), AeroUtf8},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        core::State state;
+        FakeHost host;
+        core::Game game{state, host};
+        host.files["game.sav"] = row.file;
+        game.GameLoad();
+        EXPECT_EQ(state.Players(1, Row::Name).text(), row.text);
+        EXPECT_TRUE(core::isComputerName(state.Players(1, Row::Name).text()));
+        EXPECT_FALSE(core::isComputerName(state.Players(2, Row::Name).text()));
+        ASSERT_FALSE(host.scoreLines.empty());
+        EXPECT_EQ(host.scoreLines[0], row.text + "\t -  -  -  - ");
+    }
 }
 
 TEST(OldFiles, AWindows1252NameIsShownInTheBoxAndTheReadout)

@@ -23,6 +23,8 @@ constexpr const char *lineTooLong = "is not a saved game (a line is longer than 
 constexpr const char *couldNotBeRead = "could not be read";
 constexpr const char *crLineEnds =
     "is not a saved game (its lines end with a carriage return alone)";
+constexpr const char *nulBytes =
+    "is not a saved game (it holds NUL bytes, as UTF-16 text without a byte-order mark does)";
 
 Cell t(std::string text)
 {
@@ -166,6 +168,10 @@ const RoundTripRow roundTripRows[] = {
                        {t("Bob"), n(1e6), n(123456789), n(0.5), n(-2)}}),
      2},
     {"FiguresAlreadyTexts", roundTripPlayers({{t("Cy"), t(" 3"), t("41x"), t("1e3"), t("")}}), 1},
+    // A first name that began like a byte-order mark lost it, or made the file UTF-16.
+    {"FirstNameLikeAUtf8Mark", roundTripPlayers({{t("\xEF\xBB\xBFx"), {}, {}, {}, {}}}), 1},
+    {"FirstNameLikeAUtf16LeMark", roundTripPlayers({{t("\xFF\xFEx"), {}, {}, {}, {}}}), 1},
+    {"FirstNameLikeAUtf16BeMark", roundTripPlayers({{t("\xFE\xFF"), {}, {}, {}, {}}}), 1},
     {"FourPlayers",
      roundTripPlayers({{t("Ann"), n(1), n(1), n(1), n(0)},
                        {t("Bob"), n(2), n(2), n(1), n(1)},
@@ -251,8 +257,9 @@ std::vector<ReadRow> readRows()
          "",
          {"a\rb", "\r", "", "", "", "", "", "\r"},
          {}},
-        {"NulBytesKept", block(nul), 1, "", {nul, "", "", "", "3", "41", "13", "0"}, {nul}},
-        {"InvalidUtf8Kept", block("\xff\xfe\xc3("), 1, "", {}, {"\xff\xfe\xc3("}},
+        // NULs used to be kept: text written as UTF-16 without a mark loaded as its bytes.
+        {"NulByteInALine", block(nul), 0, nulBytes, {}, {}},
+        {"InvalidUtf8Kept", block("x\xff\xfe\xc3("), 1, "", {}, {"x\xff\xfe\xc3("}},
         {"LineAtTheLimit", longLine + "\r\n" + longBlockEnd, 1, "", {}, {longLine}},
         {"LineAtTheLimitWithLfOnly", longLine + "\n" + longBlockEnd, 1, "", {}, {longLine}},
         {"EndsInsideFirstBlock",
@@ -397,6 +404,9 @@ TEST(SaveFileReaderTest, ReportsReadErrors)
         {"InsideABlock", "Rookie\r\n\r\n"},
         {"InsideALine", "Rook"},
         {"BeforeTheSecondBlock", block("Rookie")},
+        {"InsideAByteOrderMark", "\xFF"},
+        {"InsideUtf16", std::string("\xFF\xFER\0o\0", 6)},
+        {"InsideUtf16WithoutAMark", std::string("R\0\n\0o\0", 6)},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

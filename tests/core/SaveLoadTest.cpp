@@ -177,6 +177,63 @@ TEST_F(SaveLoad, FailuresAreReportedAndChangeNothing)
     }
 }
 
+TEST_F(SaveLoad, ARefusedLoadIsNotTheNextSavesTarget)
+{
+    // A save right after a refused load used to replace the refused file with the game.
+    const struct
+    {
+        const char *name;
+        std::string contents;
+        std::string openError;
+    } rows[] = {
+        {"a file that ends inside a block", "Ann\r\n\r\n\r\n", ""},
+        {"a file that cannot be opened", "x", "Permission denied"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        host.log.clear();
+        host.files = {{"/games/bad.sav", row.contents}};
+        host.file = {"OK", "/games/bad.sav", "/games", true};
+        host.openError = row.openError;
+        game.GameLoad();
+        host.openError.clear();
+        game.GameSave();
+        EXPECT_EQ(host.events({"file name", "write", "box"}).front(), "file name cleared");
+        EXPECT_TRUE(host.events({"write"}).empty());
+        EXPECT_EQ(host.files.at("/games/bad.sav"), row.contents);
+    }
+}
+
+TEST_F(SaveLoad, APickedNameIsTakenAsItIsButATypedPatternIsNot)
+{
+    const struct
+    {
+        const char *name;
+        std::string path;
+        bool isPicked;
+        bool isTaken;
+    } rows[] = {
+        {"picked, with a question mark", "/games/Who won?.sav", true, true},
+        {"picked, with stars", "/games/*best*.sav", true, true},
+        {"typed, with a question mark", "/games/Who won?.sav", false, false},
+        {"typed, with stars", "/games/*best*.sav", false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        host.log.clear();
+        host.files.clear();
+        host.file = {"OK", row.path, "/games", row.isPicked};
+        game.GameSave();
+        EXPECT_EQ(host.files.count(row.path), row.isTaken ? 1U : 0U);
+        state.Players.clear();
+        host.files[row.path] = Example;
+        game.GameLoad();
+        EXPECT_EQ(state.Players(2, Row::Name).text(), row.isTaken ? "*Dibo" : "");
+        EXPECT_EQ(host.events({"box"}).size(), row.isTaken ? 0U : 2U);
+        SetUp();
+    }
+}
+
 TEST_F(SaveLoad, LoadingFewerPlayersEmptiesTheOthers)
 {
     state.Players(4, Row::Name) = Cell::fromText("Fourth");

@@ -15,7 +15,7 @@
 namespace {
 
 /// Change events about the table's elements, each with what changed to: "Flap 7 checked",
-/// "Commit value 7".
+/// "Commit value 7", "Flap 7 up, sum 7 of 10" (its description), "Die 1 focus".
 QStringList *recorded = nullptr;
 
 void recordEvent(QAccessibleEvent *event)
@@ -43,6 +43,9 @@ void recordEvent(QAccessibleEvent *event)
         break;
     case QAccessible::DescriptionChanged:
         *recorded << name + element->text(QAccessible::Description);
+        break;
+    case QAccessible::Focus:
+        *recorded << name + "focus";
         break;
     default:
         break;
@@ -267,6 +270,39 @@ private slots:
               "Concede value 23", "Concede unavailable", "Commit value 0", "Commit unavailable"})
             QVERIFY2(m_events.contains(QLatin1String(change)), change);
         QVERIFY(!m_events.contains(QStringLiteral("Flap 7 unchecked")));
+    }
+
+    void focusedNewsIsToldAsTheFocus_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a roll of the focused die") << "\t"
+                                                   << " "
+                                                   << "Die 1";
+        QTest::newRow("a flip of the focused flap") << "\t 7"
+                                                    << "7"
+                                                    << "Flap 7";
+    }
+    // Orca fails on a description change of the element it has focused: the news comes as
+    // the focus on it anew, and no description change is sent for it.
+    void focusedNewsIsToldAsTheFocus()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, change);
+        QFETCH(QString, name);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("the offscreen platform has no accessibility bridge to announce to");
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        for (const QChar key : keys)
+            QTest::keyClick(m_board.get(), key.toLatin1());
+        const QString before = element(name)->text(QAccessible::Description);
+        m_events.clear();
+        QTest::keyClick(m_board.get(), change.at(0).toLatin1());
+        const QString after = element(name)->text(QAccessible::Description);
+        QVERIFY2(after != before, qPrintable(after));
+        QVERIFY2(m_events.contains(name + " focus"), qPrintable(m_events.join(" | ")));
+        QVERIFY2(!m_events.contains(name + ' ' + after), qPrintable(m_events.join(" | ")));
     }
 
     void aLockedFlapStaysLockedWhenPressed()

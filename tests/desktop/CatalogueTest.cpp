@@ -153,6 +153,8 @@ private slots:
             {"es_MX.UTF-8", "ravolo_es.ts"},
             {"it_CH.UTF-8", "ravolo_it.ts"},
             {"de_AT.UTF-8", "ravolo_de.ts"},
+            {"nl_BE.UTF-8", "ravolo_nl.ts"},
+            {"ru_UA.UTF-8", "ravolo_ru.ts"},
             {"en_GB.UTF-8", ""},
             {"C", ""},
         };

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,6 +62,8 @@ class LanguageTest : public QObject
     static constexpr QtButtons Buttons[] = {
         {"en", "OK", "Cancel"},        {"de", "OK", "Abbrechen"}, {"fr", "OK", "Annuler"},
         {"es", "Aceptar", "Cancelar"}, {"it", "OK", "Annulla"},   {"pt_BR", "OK", "Cancelar"},
+        {"nl", "OK", "Annuleren"},     {"pl", "OK", "Anuluj"},    {"ru", "OK", "Отмена"},
+        {"ja", "OK", "キャンセル"},
     };
     QString button(const char *QtButtons::*which) const
     {
@@ -310,6 +313,51 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("Rookie\r\n\r\n\r\n\r\n2\r\n61.5\r\n30\r\n0\r\n"));
+    }
+
+    // A screen reader hears each count of the score board with its noun in the form that
+    // number takes: Polish and Russian have three, and 22 takes the form of 2, not of 5.
+    void scoreBoardSaysCountsInTheirPluralForms_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("rounds");
+        const struct
+        {
+            const char *language;
+            const char *forms[4]; // 1, 2, 5 and 22 rounds
+        } languages[] = {
+            {"en", {"Rounds 1", "Rounds 2", "Rounds 5", "Rounds 22"}},
+            {"de", {"1 Runde", "2 Runden", "5 Runden", "22 Runden"}},
+            {"fr", {"1 manche", "2 manches", "5 manches", "22 manches"}},
+            {"es", {"1 ronda", "2 rondas", "5 rondas", "22 rondas"}},
+            {"it", {"1 mano", "2 mani", "5 mani", "22 mani"}},
+            {"pt_BR", {"1 rodada", "2 rodadas", "5 rodadas", "22 rodadas"}},
+            {"nl", {"1 ronde", "2 rondes", "5 rondes", "22 rondes"}},
+            {"pl", {"1 runda", "2 rundy", "5 rund", "22 rundy"}},
+            {"ru", {"1 раунд", "2 раунда", "5 раундов", "22 раунда"}},
+            {"ja", {"1ラウンド", "2ラウンド", "5ラウンド", "22ラウンド"}},
+        };
+        const int counts[] = {1, 2, 5, 22};
+        for (const auto &language : languages) {
+            if (m_language != QLatin1String(language.language))
+                continue;
+            for (int i = 0; i < 4; ++i)
+                QTest::newRow(qPrintable(QString::number(counts[i])))
+                    << counts[i] << QString::fromUtf8(language.forms[i]);
+        }
+    }
+    void scoreBoardSaysCountsInTheirPluralForms()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, rounds);
+        Board board;
+        Scores *scores = board.scores();
+        scores->setLines({"Rookie\t" + std::to_string(count) + " - 41 - 13 - 0 - "});
+        auto *list = scores->findChild<QListWidget *>(QStringLiteral("List1"));
+        QVERIFY(list != nullptr && list->count() == 1);
+        const QString said = list->item(0)->data(Qt::AccessibleTextRole).toString();
+        QVERIFY2(said.startsWith(QStringLiteral("Rookie: ") + rounds + QStringLiteral(", ")),
+                 qPrintable(said));
     }
 
     void fileWindowTitle()

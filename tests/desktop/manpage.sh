@@ -1,8 +1,7 @@
 #!/bin/sh
 # Renders the manual page as man(1) and lintian do, with every groff warning on: any message
 # fails. The page must also name each option that the program's usage lists, and each item
-# of the main window's menus as "Menu > Item" (MENU-ITEMS prints them; a translated page, which
-# points to the whole English one, is given none).
+# of the main window's menus as "Menu > Item" (MENU-ITEMS prints them in the locale's language).
 #   manpage.sh PAGE PROGRAM [MENU-ITEMS]
 set -u
 page=$1

@@ -10,6 +10,7 @@ mkdir -m 700 "$out/run"
 failed=0
 english="ravolo: cannot open the game's window: .*(see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)"
 german="ravolo: Das Fenster des Spiels lässt sich nicht öffnen: .*"
+no_platform="ravolo: cannot open the game's window: the platform \"nonsense\" named by QT_QPA_PLATFORM does not exist"
 
 # start NAME LINE-PATTERN ENVIRONMENT...: runs the game without a display but the given
 # variables; stderr must be the one line (a grep -x pattern), stdout empty, the status 1.
@@ -41,4 +42,10 @@ start "Wayland asked for, its socket not there" "$english" QT_QPA_PLATFORM=wayla
     WAYLAND_DISPLAY=wayland-nobody
 start "an X display that does not answer" "$english" DISPLAY=:9999
 start "a Wayland session without a compositor" "$english" XDG_SESSION_TYPE=wayland
+start "a platform that does not exist" "$no_platform" QT_QPA_PLATFORM=nonsense
+start "a platform that does not exist, before one that does" "$no_platform" \
+    QT_QPA_PLATFORM="nonsense:option=1;wayland"
+start "a platform that does not exist, in German" \
+    "ravolo: .* Die in QT_QPA_PLATFORM genannte Plattform „nonsense“ gibt es nicht" \
+    QT_QPA_PLATFORM=nonsense LANG=de_DE.UTF-8
 exit $failed

@@ -1,9 +1,10 @@
 #!/bin/sh
 # The Debian package, as it is shipped: `package.sh build SOURCE FOLDER` clones the commit
-# checked out in SOURCE twice into FOLDER, builds the package in each with the deb workflow,
-# finds both byte for byte the same and keeps one in FOLDER, then finds the version of the
-# next commit greater; `package.sh files FOLDER APP-ID ICON-SIZES LANGUAGES` checks its files
-# and control fields; `package.sh lintian FOLDER` runs lintian on it and its -dbgsym package.
+# checked out in SOURCE twice into FOLDER, under two umasks, builds the package in each with
+# the deb workflow, finds both byte for byte the same and keeps one in FOLDER, then finds the
+# version of the next commit greater; `package.sh files FOLDER APP-ID ICON-SIZES LANGUAGES
+# NEWS` checks its files, control fields and release notes; `package.sh lintian FOLDER` runs
+# lintian on it and its -dbgsym package.
 set -u
 step=$1
 shift
@@ -49,10 +50,13 @@ build)
     rm -rf "$folder"
     mkdir -p "$folder"
     # Two clones in folders of different names, checked out and built at different times,
-    # without the compiler cache, which would hand the second the first one's objects.
-    for clone in one second-clone; do
+    # without the compiler cache, which would hand the second the first one's objects; the
+    # first by a builder who keeps every file to himself, the second under Debian's umask.
+    for clone in one:077 second-clone:022; do
+        mask=${clone#*:}
+        clone=${clone%:*}
         log="$folder/$clone.log"
-        if ! { git clone -q --no-local "$source" "$folder/$clone" &&
+        if ! { umask "$mask" && git clone -q --no-local "$source" "$folder/$clone" &&
             git -C "$folder/$clone" checkout -q --detach "$commit" &&
             (cd "$folder/$clone" && env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_BUILD_PARALLEL_LEVEL \
                 -u SOURCE_DATE_EPOCH cmake --workflow --preset deb); } >"$log" 2>&1; then
@@ -69,7 +73,7 @@ build)
     for made in "$one"/*.deb "$one"/*.ddeb; do
         name=$(basename "$made")
         if ! cmp "$made" "$second/$name"; then
-            fail "$name differs between two clones of $commit"
+            fail "$name differs between two clones of $commit, built under umasks 077 and 022"
             if command -v diffoscope >/dev/null 2>&1; then
                 diffoscope "$made" "$second/$name" | head -n 200
             fi
@@ -88,7 +92,8 @@ build)
     dpkg --compare-versions "$next" gt "$version" ||
         fail "the next commit's version '$next' is not greater than '$version'"
     rm -rf "$folder/one" "$folder/second-clone"
-    [ "$failed" -eq 0 ] && echo "two clones of $commit gave the same packages; the next commit is $next"
+    [ "$failed" -eq 0 ] && echo "two clones of $commit, under umasks 077 and 022, gave the same" \
+        "packages; the next commit is $next"
     exit "$failed"
     ;;
 
@@ -97,11 +102,20 @@ files)
     app_id=$2
     icon_sizes=$3
     languages=$4
+    news=$5
     package "$folder"
     contents=$(dpkg-deb -c "$deb")
     has() {
         printf '%s\n' "$contents" | grep -q -- "$1"
     }
+    # Every folder drwxr-xr-x, every file -rw-r--r-- but the program; both packages.
+    for made in "$deb" "$ddeb"; do
+        [ -f "$made" ] || continue
+        odd=$(dpkg-deb -c "$made" | grep -v -e '^drwxr-xr-x ' -e '^-rw-r--r-- ' -e '^lrwxrwxrwx ' \
+            -e '^-rwxr-xr-x .* \./usr/games/ravolo$')
+        [ -z "$odd" ] || fail "$(basename "$made") has entries of other modes:
+$odd"
+    done
     # Debian's games layout: the program in /usr/games, its manual page in section 6.
     has "^-rwxr-xr-x .* \./usr/games/ravolo\$" || fail "no executable /usr/games/ravolo"
     has " \./usr/bin/" && fail "a program in /usr/bin"
@@ -185,10 +199,36 @@ c.Copyright(open(sys.argv[1]), strict=True)' "$unpacked/usr/share/doc/ravolo/cop
     */* | "") fail "the desktop entry's Exec is '$exec', not a program name" ;;
     *) [ -x "$unpacked/usr/games/$exec" ] || fail "Exec=$exec is not in /usr/games" ;;
     esac
-    # The changelog's newest entry is this version.
+    # The changelog's newest entry and the metainfo's newest release are this version, and
+    # each says what NEWS's first entry says it brought, an item a line.
     zcat "$unpacked/usr/share/doc/ravolo/changelog.gz" >"$unpacked/changelog"
     top=$(dpkg-parsechangelog -l "$unpacked/changelog" -S Version 2>&1)
     [ "$top" = "$version" ] || fail "the changelog's newest entry is '$top', not $version"
+    # Items begun by "  - " (or "  * ") and gone on in lines of four spaces, each on one line.
+    items() {
+        awk -v start="$1" '$0 ~ "^  " start " " { if (item != "") print item; item = substr($0, 5); next }
+            /^    [^ ]/ && item != "" { sub(/^ +/, ""); item = item " " $0; next }
+            { if (item != "") print item; item = "" }
+            END { if (item != "") print item }'
+    }
+    news_items=$(awk '/^Next release$/ { on = 1; next } on && /^[^ ]/ { exit } on' "$news" | items -)
+    [ -n "$news_items" ] || fail "NEWS has no items under \"Next release\""
+    changelog_items=$(awk 'NR > 1 && /^ -- / { exit } NR > 1' "$unpacked/changelog" | items '\\*')
+    [ "$changelog_items" = "$news_items" ] ||
+        fail "the changelog's newest entry says
+$changelog_items
+where NEWS says
+$news_items"
+    metainfo="$unpacked/usr/share/metainfo/$app_id.metainfo.xml"
+    release=$(sed -n 's/^ *<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+    [ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', not $version"
+    release_items=$(awk '/<release / { n++ } n == 1 && /<li>/' "$metainfo" |
+        sed 's/^ *<li>//; s|</li>$||; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g')
+    [ "$release_items" = "$news_items" ] ||
+        fail "the metainfo's newest release says
+$release_items
+where NEWS says
+$news_items"
     # The packaged program runs from /usr/games and finds its data in /usr/share.
     program="$unpacked/usr/games/ravolo"
     answer=$(env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES "$program" --version 2>&1)

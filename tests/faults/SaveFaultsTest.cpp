@@ -267,8 +267,11 @@ TEST_F(SaveFaults, AFileSizeLimitKeepsTheOldFile)
     int out = -1;
     const pid_t child = startChild({"limited", file.string()}, &out);
     ASSERT_GT(child, 0);
-    EXPECT_EQ(readAll(out), std::strerror(EFBIG)) << "the message says why";
-    EXPECT_EQ(exitCodeOf(child), SaveFailed);
+    EXPECT_EQ(readAll(out), "The game could not be saved to \"" + file.string() +
+                                "\": " + std::strerror(EFBIG) + ". Nothing was saved.")
+        << "the box says why, as for a full disk";
+    EXPECT_EQ(exitCodeOf(child), SaveFailed) << "the game runs on and saves what fits";
+    fs::remove(file.string() + ".small");
     expectOldFileKept(file);
 }
 
@@ -305,7 +308,9 @@ TEST_F(SaveFaults, TheNextSaveRemovesAStaleCopyButNotOneInUse)
     const fs::path stale = folder.path() / ".game.sav.save-k1lled00";
     const fs::path inUse = folder.path() / ".game.sav.save-wr1t1ng0";
     const fs::path other = folder.path() / ".other.sav.save-k1lled00";
-    for (const fs::path &copy : {stale, inUse, other})
+    // Not of the game's naming: a player's own files.
+    const fs::path notOurs = folder.path() / ".notes.save-k1lled";
+    for (const fs::path &copy : {stale, inUse, other, notOurs})
         std::ofstream(copy) << "half a save";
     const int writer = open(inUse.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(writer, LOCK_EX), 0);
@@ -315,8 +320,8 @@ TEST_F(SaveFaults, TheNextSaveRemovesAStaleCopyButNotOneInUse)
     close(writer);
     std::vector<std::string> names = namesIn(folder.path());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".game.sav.save-wr1t1ng0",
-                                               ".other.sav.save-k1lled00", "game.sav"}));
+    EXPECT_EQ(names, (std::vector<std::string>{".game.sav.save-wr1t1ng0", ".notes.save-k1lled",
+                                               "game.sav"}));
 }
 
 TEST_F(SaveFaults, AGameKilledMidSaveLeavesAWholeOldOrNewFile)
@@ -415,11 +420,18 @@ struct FaultRow
     /// (-1: all but the last byte, as a write left for the final flush).
     long long after;
     const char *shimCall;
+    /// Whether a game is saved under the name already.
+    bool hasOldFile = true;
 };
 
 const FaultRow faultRows[] = {
-    {"write", 0, "write"}, {"flush", -1, "write"},  {"fsync", 0, "fsync"},
-    {"close", 0, "close"}, {"rename", 0, "rename"},
+    {"write", 0, "write"},
+    {"flush", -1, "write"},
+    {"fsync", 0, "fsync"},
+    {"close", 0, "close"},
+    // A new file is linked under its name before it is closed: a failed close takes it away.
+    {"close_no_old_file", 0, "close", false},
+    {"rename", 0, "rename"},
 };
 
 struct FaultCase
@@ -488,7 +500,7 @@ TEST_P(SaveFaultTable, KeepsTheOldFileAndSaysWhy)
     const FaultCase &c = GetParam();
     Folder folder;
     const fs::path file = folder.path() / "game.sav";
-    {
+    if (c.row.hasOldFile) {
         std::ofstream old(file, std::ios::binary);
         old << versionBytes(0, 16);
     }
@@ -505,9 +517,14 @@ TEST_P(SaveFaultTable, KeepsTheOldFileAndSaysWhy)
         said.find("could not be saved to \"" + file.string() + "\": " + std::strerror(c.error)),
         std::string::npos)
         << "the box names the file and the reason, and no success is reported: " << said;
-    EXPECT_EQ(contentsOf(file), versionBytes(0, 16)) << "the old file is kept byte for byte";
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"game.sav"})
-        << "nothing is left beside it";
+    if (c.row.hasOldFile) {
+        EXPECT_EQ(contentsOf(file), versionBytes(0, 16)) << "the old file is kept byte for byte";
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"game.sav"})
+            << "nothing is left beside it";
+    } else {
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{})
+            << "no file, whole or not, is left under the name or beside it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, SaveFaultTable, ::testing::ValuesIn(faultCases()),
@@ -571,14 +588,16 @@ int runChild(int argc, char *argv[])
         return 0;
     }
     if (mode == "limited") {
-        // Past the limit a write fails with EFBIG instead of ending the process.
-        signal(SIGXFSZ, SIG_IGN);
+        // SIGXFSZ is left as it comes: past the limit it used to end the game.
         const rlimit limit{FileSizeLimit, FileSizeLimit};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 2;
-        const bool saved = host.writeFile(file, versionBytes(1, BigName), error);
-        std::cout << error << std::flush;
-        return saved ? SaveSucceeded : SaveFailed;
+        for (const std::string &text : saveThroughWindow(board, file, versionPlayers(1, BigName)))
+            std::cout << text << std::flush;
+        // The game goes on: a save that fits is made.
+        const bool saved =
+            saveThroughWindow(board, file + ".small", versionPlayers(1, SmallName)).empty();
+        return saved ? SaveFailed : SaveSucceeded;
     }
     if (mode == "as-nobody") {
         if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)

@@ -19,8 +19,23 @@ std::vector<std::string> FakeHost::events(std::initializer_list<std::string> pre
     return found;
 }
 
+void FakeHost::count(const std::string &entry)
+{
+    constexpr std::size_t Kept = 12;
+    m_lastCalls.push_back(entry);
+    if (m_lastCalls.size() > Kept)
+        m_lastCalls.pop_front();
+    if (++calls <= maxCalls)
+        return;
+    std::string said = "more than " + std::to_string(maxCalls) + " calls to the host; the last:";
+    for (const auto &last : m_lastCalls)
+        said += "\n  " + last;
+    throw RunAway(said);
+}
+
 void FakeHost::record(std::string entry)
 {
+    count(entry);
     if (isLogging)
         log.push_back(std::move(entry));
 }
@@ -78,6 +93,7 @@ void FakeHost::showTumbleFrame()
 
 double FakeHost::random()
 {
+    count("random");
     ++randomDraws;
     if (randomSource)
         return randomSource();
@@ -115,6 +131,13 @@ void FakeHost::showFileWindow(const core::Message &title)
 {
     record("file window " + core::englishText(title));
     m_openWindow = Window::File;
+}
+
+void FakeHost::clearFileName()
+{
+    file.name.clear();
+    file.isPicked = false;
+    record("file name cleared");
 }
 
 std::unique_ptr<std::istream> FakeHost::openForReading(const std::string &name, std::string &error)

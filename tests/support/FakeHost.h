@@ -20,10 +20,22 @@ public:
     {
         EndlessWait() : std::logic_error("a wait with nothing that could end it") {}
     };
+    /// Thrown at the call past `maxCalls`: a command that goes round without end fails the
+    /// test at once, naming its last calls, instead of growing the log until memory runs out.
+    struct RunAway : std::logic_error
+    {
+        using std::logic_error::logic_error;
+    };
+
+    /// Calls to the fake (every entry, logged or not, and every random number) a test may
+    /// make: far more than any test of a few commands makes (a hundred or so).
+    long long maxCalls = 10000;
+    long long calls = 0;
 
     // Log entries: "cue 3", "box Ravolo Pro: text", "board disabled", "board enabled",
     // "players window", "file window Save game as?", "score lines 2", "score board shown",
-    // "score board hidden", "frame", "write name", "open name", "reseed".
+    // "score board hidden", "frame", "write name", "open name", "file name cleared",
+    // "reseed".
     std::vector<std::string> log;
 
     /// Buttons that OK-and-Cancel boxes return, in order; OK when empty.
@@ -70,6 +82,7 @@ public:
     void setScoreBoardVisible(bool visible) override;
     void showFileWindow(const core::Message &title) override;
     core::FileChoice fileWindow() const override { return file; }
+    void clearFileName() override;
     std::unique_ptr<std::istream> openForReading(const std::string &name,
                                                  std::string &error) override;
     bool writeFile(const std::string &name, const std::string &bytes, std::string &error) override;
@@ -79,6 +92,9 @@ public:
 
 private:
     void record(std::string entry);
+    /// Counts a call, keeping the last few for the message of a run-away.
+    void count(const std::string &entry);
+    std::deque<std::string> m_lastCalls;
     enum class Window { None, Players, File };
     Window m_openWindow = Window::None;
 };

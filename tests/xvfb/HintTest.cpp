@@ -69,7 +69,7 @@ class HintTest : public QObject
         return inLanguage("Before the roll, from the flaps still down: expected final score "
                           "11.16, chance of a Ravolo 7.1%.",
                           "Vor dem Wurf, mit den Klappen, die noch unten sind: erwartete "
-                          "Punktzahl am Ende 11.16, Chance auf einen Ravolo 7.1 %.");
+                          "Punktzahl am Ende 11.16, Chance auf ein Ravolo 7.1 %.");
     }
 
     /// H at the main window, which has the keys first, as after a click on it: with no window
@@ -144,7 +144,7 @@ private slots:
             "21.83\n\nChance of a Ravolo from here: 8.4%.",
             "Am besten zum Wurf 8: 8 hochklappen.\n\nErwartete Punktzahl am Ende für jede "
             "Wahl, die beste zuerst:\n8: 9.24\n7+1: 14.77\n5+3: 15.18\n6+2: 16.16\n5+2+1: "
-            "21.81\n4+3+1: 21.83\n\nChance auf einen Ravolo von hier aus: 8.4 %.");
+            "21.81\n4+3+1: 21.83\n\nChance auf ein Ravolo von hier aus: 8.4 %.");
 
         // Options > Hint, by the pointer on the menu bar and on the item.
         QMenuBar *bar = m_board->menuBar();

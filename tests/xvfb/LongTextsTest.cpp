@@ -1,7 +1,7 @@
 // Very long names in a real X server: message boxes stay on the screen and the score board
 // within its list, both showing the name shortened in the middle, while the players table
 // keeps it whole.
-#include "ByHand.h"
+#include "ScreenText.h"
 
 #include "core/SaveFile.h"
 #include "desktop/look/Twips.h"
@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -27,7 +28,48 @@ struct ShownBox
     QString text;
     QRect frame;
     std::vector<QRect> buttons;
+    /// The width of each line of its message on the screen, in logical pixels.
+    std::vector<int> lines;
 };
+
+/// The width of each line of ink of the box's message as the X server shows it (what goes
+/// when the message is drawn in its background's colour), top to bottom.
+std::vector<int> linesOnScreen(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr)
+        return {};
+    label->repaint();
+    const QImage with = settledScreen();
+    std::optional<QPalette> saved;
+    hideText(label, saved);
+    label->repaint();
+    const QImage without = settledScreen();
+    hideText(label, saved);
+    const QRect area = toDevice(globalRect(label, label->rect()));
+    // Each row's leftmost and rightmost ink; rows with ink, parted by empty ones, are lines.
+    std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(area.height()), {-1, -1});
+    for (const QPoint &p : difference(with, without, area)) {
+        auto &row = rows[static_cast<std::size_t>(p.y() - area.top())];
+        row = row.first < 0 ? std::pair(p.x(), p.x())
+                            : std::pair(std::min(row.first, p.x()), std::max(row.second, p.x()));
+    }
+    std::vector<int> widths;
+    std::pair<int, int> line{-1, -1};
+    rows.push_back({-1, -1});
+    for (const auto &row : rows) {
+        if (row.first >= 0) {
+            line = line.first < 0 ? row
+                                  : std::pair(std::min(line.first, row.first),
+                                              std::max(line.second, row.second));
+        } else if (line.first >= 0) {
+            widths.push_back(
+                static_cast<int>(std::lround((line.second - line.first + 1) / screenRatio())));
+            line = {-1, -1};
+        }
+    }
+    return widths;
+}
 
 } // namespace
 
@@ -49,6 +91,7 @@ private:
             QTest::qWait(50);
             shown.text = box->text();
             shown.frame = box->frameGeometry();
+            shown.lines = linesOnScreen(*box);
             for (QAbstractButton *button : box->buttons())
                 shown.buttons.push_back(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
             box->button(QMessageBox::Ok)->click();
@@ -87,16 +130,24 @@ private slots:
     void concessionBoxStaysOnTheScreen_data()
     {
         QTest::addColumn<QString>("name");
+        // Whether the name is one word, which may fill three lines of the box's text at most.
+        QTest::addColumn<bool>("isWord");
+        // The lines of the message on the screen at the most; 0 where the screen's height
+        // holds them.
+        QTest::addColumn<int>("most");
         // A box used to be 500 x 2,872 pixels, its buttons far below the screen.
-        QTest::newRow("10,000 letters") << QString(10000, QLatin1Char('W'));
-        QTest::newRow("2,500 words") << QStringLiteral("Ann ").repeated(2500).trimmed();
-        QTest::newRow("a mebibyte") << QString(1024 * 1024, QLatin1Char('m'));
-        QTest::newRow("4,000 line breaks") << QStringLiteral("Jo\r").repeated(4000);
+        QTest::newRow("10,000 letters") << QString(10000, QLatin1Char('W')) << true << 4;
+        QTest::newRow("2,500 words")
+            << QStringLiteral("Ann ").repeated(2500).trimmed() << false << 12;
+        QTest::newRow("a mebibyte") << QString(1024 * 1024, QLatin1Char('m')) << true << 4;
+        QTest::newRow("4,000 line breaks") << QStringLiteral("Jo\r").repeated(4000) << false << 0;
     }
 
     void concessionBoxStaysOnTheScreen()
     {
         QFETCH(QString, name);
+        QFETCH(bool, isWord);
+        QFETCH(int, most);
         const std::string whole = toGameText(name);
         setOnePlayer(whole);
         const ShownBox box = concede();
@@ -115,6 +166,23 @@ private slots:
         QVERIFY2(box.text.endsWith(QStringLiteral(", concedes with 0%.")),
                  qPrintable(box.text.right(200)));
         QCOMPARE(m_board->state().Players(1, core::Row::Name).text(), whole);
+
+        // Measured on the screen: the lines, and how far the word reaches over all of them
+        // together, against three lines of the widest a box lays its text out (half the
+        // screen, 500 pixels at most) and the rest of the message.
+        const QString lines = describe(box.lines);
+        QVERIFY2(most == 0 || int(box.lines.size()) <= most, qPrintable(lines));
+        if (isWord) {
+            const int rest = QFontMetrics(QApplication::font("QMessageBox"))
+                                 .horizontalAdvance(QStringLiteral(" concedes with 0%."));
+            const int wordLines = 3 * std::min(screen.width() / 2, 500) + rest;
+            const int reach = std::accumulate(box.lines.begin(), box.lines.end(), 0);
+            QVERIFY2(reach <= wordLines,
+                     qPrintable(QStringLiteral("lines %1 wide: %2 in all, more than %3")
+                                    .arg(lines)
+                                    .arg(reach)
+                                    .arg(wordLines)));
+        }
     }
 
     void scoreBoardShortensLongCells()

@@ -13,11 +13,13 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QtTest>
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 /// Logical pixels of the screen to the device pixels the X server holds.
@@ -56,6 +58,65 @@ inline QImage settledScreen()
         QTest::qWait(40);
     }
 }
+
+/// The whole screen in device pixels once it shows `window` as the window paints itself now:
+/// its client area on the screen is its own rendering, pixel for pixel. Empty when it does not
+/// within a few seconds.
+inline QImage screenShowing(QWidget *window)
+{
+    QDeadlineTimer deadline(5000);
+    for (;;) {
+        QApplication::processEvents();
+        QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        painted.setDevicePixelRatio(1);
+        QImage shot = screenShot();
+        shot.setDevicePixelRatio(1);
+        // Where the window's size falls between device pixels, its rendering has a row and a
+        // column more than the server shows, and the last ones shown may differ from it: the
+        // last row and column are left out.
+        const QRect area = toDevice(window->geometry());
+        const QRect inside(QPoint(0, 0), area.size() - QSize(1, 1));
+        if (shot.copy(inside.translated(area.topLeft())) == painted.copy(inside))
+            return shot;
+        if (deadline.hasExpired())
+            return {};
+        QTest::qWait(40);
+    }
+}
+
+/// Keeps every control of a window from taking the focus while it lives, so that no focus
+/// frame or blinking caret is on the screen: activating the window would otherwise hand the
+/// focus to its first control again, whenever that happens.
+class NoFocus
+{
+public:
+    explicit NoFocus(QWidget *window) : m_focus(window->focusWidget())
+    {
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            m_policies.emplace_back(w, w->focusPolicy());
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+        // The window's own focus too, which it hands over when it is activated.
+        if (m_focus)
+            m_focus->clearFocus();
+        if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == window)
+            focus->clearFocus();
+    }
+    ~NoFocus()
+    {
+        for (auto &[widget, policy] : m_policies)
+            if (widget)
+                widget->setFocusPolicy(policy);
+        if (m_focus)
+            m_focus->setFocus();
+    }
+    NoFocus(const NoFocus &) = delete;
+    NoFocus &operator=(const NoFocus &) = delete;
+
+private:
+    QPointer<QWidget> m_focus;
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_policies;
+};
 
 /// One text as the player should see it: where it is drawn, what it says and in which font.
 struct TextPiece

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -79,6 +80,23 @@ void keys(const QStringList &names)
     xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} +
             names);
 }
+
+/// The last place the pointer moved to in a window, in that window's logical pixels, as the
+/// compositor told the program.
+class MotionWatch : public QObject
+{
+public:
+    explicit MotionWatch(QWidget *window) { window->windowHandle()->installEventFilter(this); }
+    std::optional<QPointF> last;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            last = static_cast<QMouseEvent *>(event)->position();
+        return false;
+    }
+};
 
 /// A toplevel as the protocol log tells it.
 struct Toplevel
@@ -206,6 +224,30 @@ private:
         return QString::fromUtf8(log.readAll()).contains(pattern.arg(id));
     }
 
+    /// The arguments of the main window's last set_max_size in the protocol log, and only
+    /// among the requests after its last `after` request when one is named; empty if none.
+    QString lastMaxSize(const QString &after = {}) const
+    {
+        const std::vector<Toplevel> made = toplevelsInLog(m_log);
+        QFile log(m_log);
+        if (made.empty() || !log.open(QIODevice::ReadOnly))
+            return {};
+        const QString toplevel = QStringLiteral("-> %1.").arg(made.front().id);
+        QString last;
+        while (!log.atEnd()) {
+            const QString line = QString::fromUtf8(log.readLine());
+            const qsizetype at = line.indexOf(toplevel);
+            if (at < 0)
+                continue;
+            const QString request = line.mid(at + toplevel.size()).trimmed();
+            if (!after.isEmpty() && request.startsWith(after + QLatin1Char('(')))
+                last = QStringLiteral("(none)");
+            else if (request.startsWith(QLatin1String("set_max_size(")))
+                last = request.mid(13).chopped(1);
+        }
+        return last == QLatin1String("(none)") ? QString() : last;
+    }
+
     std::unique_ptr<Board> m_board;
     QPoint m_origin;
     QString m_log;
@@ -225,6 +267,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
         m_origin = boardOrigin();
         QVERIFY2(m_origin.x() >= 0, "the main window is shown on the output");
+        // The compositor's pointer stands where xdotool puts it: the window's first motions
+        // are at those places, each as far from the window's corner as on the output.
+        const qreal ratio = m_board->devicePixelRatio();
+        MotionWatch watch(m_board.get());
+        for (const QPoint at : {QPoint(40, 60), QPoint(130, 90)}) {
+            const QPoint onOutput = m_origin + (QPointF(at) * ratio).toPoint();
+            watch.last.reset();
+            xdotool({QStringLiteral("mousemove"), QString::number(onOutput.x()),
+                     QString::number(onOutput.y())});
+            QTRY_VERIFY2(watch.last.has_value(), "the window hears the pointer move");
+            const QPointF seen = *watch.last;
+            QVERIFY2(qAbs(seen.x() - at.x()) <= 1 && qAbs(seen.y() - at.y()) <= 1,
+                     qPrintable(QStringLiteral("the pointer moved to %1,%2 of the window stands "
+                                               "at %3,%4")
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(seen.x())
+                                    .arg(seen.y())));
+        }
         m_board->host().setTumblePause(0);
     }
 
@@ -342,6 +403,9 @@ private slots:
     void aMaximizeRequestLeavesTheWindowAsItIs()
     {
         const QSize size = m_board->size();
+        // The fixed size as the compositor knows it: a largest size, not "none" (0, 0).
+        const QString limit = lastMaxSize();
+        QVERIFY2(!limit.isEmpty() && limit != QLatin1String("0, 0"), qPrintable(limit));
         // Qt's title bar: the maximize button is the second from the right.
         const QMargins frame(m_board->geometry().left() - m_board->frameGeometry().left(),
                              m_board->geometry().top() - m_board->frameGeometry().top(),
@@ -362,6 +426,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_board->size(), size, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(boardOrigin(), m_origin, 10000);
         QVERIFY(!(m_board->windowHandle()->windowStates() & Qt::WindowMaximized));
+        // The limit lifted for the maximized window is set again.
+        QTRY_COMPARE_WITH_TIMEOUT(lastMaxSize(QStringLiteral("set_maximized")), limit, 5000);
         // And the table still plays.
         clickTheCloth();
         keys({QStringLiteral("space")});

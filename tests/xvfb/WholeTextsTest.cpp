@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,12 +44,15 @@ private:
     QStringList check(QWidget *window, const QString &what)
     {
         QStringList problems;
-        QPointer<QWidget> focus = window->focusWidget();
-        // No blinking cursor or focus mark in the shots.
-        if (focus)
-            focus->clearFocus();
+        // No blinking caret or focus frame in the shots, whenever the window is activated.
+        const NoFocus noFocus(window);
+        if (QWidget *focus = window->focusWidget())
+            problems << QStringLiteral("%1 keeps the focus").arg(focus->objectName());
         window->repaint();
-        const QImage before = settledScreen();
+        const QImage before = screenShowing(window);
+        if (before.isNull())
+            return {QStringLiteral("the screen does not come to show the window as it paints "
+                                   "itself")};
         const QRect area = toDevice(window->geometry());
         const std::vector<TextControl> controls = textControls(window);
         if (controls.empty())
@@ -75,9 +80,14 @@ private:
             std::optional<QPalette> saved;
             hideText(control.widget, saved);
             control.widget->repaint();
-            const QImage after = settledScreen();
+            const QImage after = screenShowing(window);
             hideText(control.widget, saved);
             control.widget->repaint();
+            if (after.isNull()) {
+                problems << QStringLiteral("the screen does not come to show %1 without its text")
+                                .arg(control.what);
+                continue;
+            }
             const Ink ink = difference(before, after, area);
 
             for (const TextControl &other : controls) {
@@ -134,11 +144,12 @@ private:
                 }
             }
         }
-        if (auto *box = qobject_cast<QMessageBox *>(window))
+        if (auto *box = qobject_cast<QMessageBox *>(window)) {
             problems << evenMargins(box);
+            if (what == QLatin1String("Habout"))
+                problems << centredLines(box, before);
+        }
         marker.end();
-        if (focus)
-            focus->setFocus();
         if (!problems.isEmpty()) {
             const QString path = QDir(m_shots).filePath(what + QStringLiteral(".png"));
             marked.save(path);
@@ -163,6 +174,58 @@ private:
                         .arg(left)
                         .arg(right)};
         return {};
+    }
+
+    /// The About box's lines, which its blanks place, stand centred on one another, give or
+    /// take a blank.
+    QStringList centredLines(QMessageBox *box, const QImage &before)
+    {
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (label == nullptr)
+            return {QStringLiteral("the box has no message")};
+        std::optional<QPalette> saved;
+        hideText(label, saved);
+        label->repaint();
+        const QImage after = settledScreen();
+        hideText(label, saved);
+        label->repaint();
+        const Ink ink = difference(before, after, toDevice(globalRect(label, label->rect())));
+        // Each row's leftmost and rightmost ink; a line is a run of rows with ink.
+        std::map<int, std::pair<int, int>> rows;
+        for (const QPoint &p : ink) {
+            auto [row, added] = rows.try_emplace(p.y(), p.x(), p.x());
+            row->second = {std::min(row->second.first, p.x()), std::max(row->second.second, p.x())};
+        }
+        std::vector<qreal> centres;
+        std::optional<int> previous;
+        int left = 0;
+        int right = 0;
+        for (const auto &[y, ends] : rows) {
+            if (previous && y == *previous + 1) {
+                left = std::min(left, ends.first);
+                right = std::max(right, ends.second);
+            } else {
+                if (previous)
+                    centres.push_back((left + right) / 2.0);
+                std::tie(left, right) = ends;
+            }
+            previous = y;
+        }
+        if (previous)
+            centres.push_back((left + right) / 2.0);
+        if (centres.size() < 2)
+            return {QStringLiteral("the box shows %1 lines").arg(centres.size())};
+        const qreal blank =
+            QFontMetricsF(label->font()).horizontalAdvance(QLatin1Char(' ')) * screenRatio();
+        QStringList problems;
+        for (std::size_t i = 1; i < centres.size(); ++i)
+            if (std::abs(centres[i] - centres[0]) > blank)
+                problems << QStringLiteral(
+                                "line %1 is centred %2 pixels off the first, a blank is %3")
+                                .arg(i + 1)
+                                .arg(centres[i] - centres[0])
+                                .arg(blank);
+        return problems;
     }
 
     /// Checks each message box that opens while it lives, named in turn from `names`, and
@@ -380,13 +443,20 @@ private slots:
         report();
     }
 
+    void glyphsPastTheirLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        // The name starts the first line in every language.
+        QTest::newRow("a J hooked left and below, accents above")
+            << QStringLiteral("Jörg Ångström");
+        // Room above and none below: the margins swapped would cut the marks.
+        QTest::newRow("stacked accents and no descender") << QStringLiteral("Ṏlaf Ȫrvid");
+    }
     void glyphsPastTheirLines()
     {
-        // The name starts the first line in every language: the "J" hooks left of the line's
-        // start and below it, and the accents of the capitals stand above the ascent.
+        QFETCH(QString, name);
         Boxes boxes(this, {QStringLiteral("name past its lines")});
-        const core::Message concedes{core::MessageId::Concedes,
-                                     {toGameText(QStringLiteral("Jörg Ångström")), "40"}};
+        const core::Message concedes{core::MessageId::Concedes, {toGameText(name), "40"}};
         m_board->host().messageBox(concedes, core::Buttons::Ok, "Ravolo");
         QCOMPARE(boxes.seen.size(), 1);
         report();
