@@ -13,7 +13,6 @@ namespace core {
 
 namespace {
 
-constexpr double FullBoard = 45;
 /// The caption of a cleared rail number and the tag of a free flap.
 const std::string Zero = "0";
 constexpr double DieOffset = 252;
@@ -121,6 +120,8 @@ MessageId helpMessage(HelpTopic topic)
         return MessageId::HelpDice;
     case HelpTopic::Sounds:
         return MessageId::HelpSounds;
+    case HelpTopic::Keys:
+        return MessageId::HelpKeys;
     case HelpTopic::About:
         break;
     }

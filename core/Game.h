@@ -10,6 +10,9 @@
 
 namespace core {
 
+/// The nine flaps' sum: a round scores it less the flaps locked.
+constexpr double FullBoard = 45;
+
 /// The drop zone of a dragged die, in twips of the client area, bounds included.
 constexpr double ZoneLeft = 500;
 constexpr double ZoneRight = 4300;

@@ -60,6 +60,22 @@ const std::string &helpText(HelpTopic topic)
                                                        "     Brought to you by\r"
                                                        "      the Ravolo team");
 
+    // Every key of the game, for a player without a mouse; it came after the others, and
+    // has none of their oddities.
+    static const std::string keys = GAME_TEXT(
+        "Help",
+        "Space or Return rolls the dice, or presses what the focus ring is on.\r\r"
+        "The digits 1 to 9 flip their flaps. \"#\" (or Enter) commits the flaps that are up; "
+        "\"%\" concedes.\r\r"
+        "\"=\" tells the dice, the flaps and the percentage again. H asks the coach.\r\r"
+        "Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside "
+        "\"%\" and the number beside \"#\".\r\r"
+        "F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, "
+        "Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the "
+        "rules. Escape closes a window as Cancel.\r\r"
+        "Orca keeps the keypad for itself: with Orca, commit with \"#\" and concede with "
+        "\"%\".");
+
     static const std::string none;
 
     switch (topic) {
@@ -77,6 +93,8 @@ const std::string &helpText(HelpTopic topic)
         return sounds;
     case HelpTopic::About:
         return about;
+    case HelpTopic::Keys:
+        return keys;
     }
     return none;
 }

@@ -94,6 +94,8 @@ MessageSource messageSource(MessageId id)
         return help(HelpTopic::Sounds);
     case MessageId::HelpAbout:
         return help(HelpTopic::About);
+    case MessageId::HelpKeys:
+        return help(HelpTopic::Keys);
     }
     return {"Game", ""};
 }

@@ -50,6 +50,7 @@ enum class MessageId {
     /// %1 the player's own cue folder.
     HelpSounds,
     HelpAbout,
+    HelpKeys,
 };
 
 struct Message

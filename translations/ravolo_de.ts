@@ -71,6 +71,22 @@
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <translation>%1, aktiviert</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 menu: %2</source>
+        <translation>Menü %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -244,6 +260,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>Files in %1</source>
         <translation>Dateien in %1</translation>
     </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Dateiname: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -275,6 +295,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
         <source>Computer&apos;s name</source>
         <translation>Name des Computers</translation>
     </message>
+    <message>
+        <source>The four names are cleared.</source>
+        <translation>Die vier Namen sind gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -305,6 +329,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>      Präsentiert vom<byte value="xd"/>         Ravolo-Team</translation>
+    </message>
+    <message>
+        <source>Space or Return rolls the dice, or presses what the focus ring is on.<byte value="xd"/><byte value="xd"/>The digits 1 to 9 flip their flaps. &quot;#&quot; (or Enter) commits the flaps that are up; &quot;%&quot; concedes.<byte value="xd"/><byte value="xd"/>&quot;=&quot; tells the dice, the flaps and the percentage again. H asks the coach.<byte value="xd"/><byte value="xd"/>Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside &quot;%&quot; and the number beside &quot;#&quot;.<byte value="xd"/><byte value="xd"/>F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the rules. Escape closes a window as Cancel.<byte value="xd"/><byte value="xd"/>Orca keeps the keypad for itself: with Orca, commit with &quot;#&quot; and concede with &quot;%&quot;.</source>
+        <translation>Leertaste oder Eingabe würfelt oder drückt, worauf der Fokusrahmen steht.<byte value="xd"/><byte value="xd"/>Die Ziffern 1 bis 9 klappen ihre Klappen hoch und herunter. „#“ (oder Enter) bestätigt die hochgeklappten Klappen, „%“ beendet die Runde.<byte value="xd"/><byte value="xd"/>„=“ nennt Würfel, Klappen und Prozentzahl noch einmal. H fragt den Trainer.<byte value="xd"/><byte value="xd"/>Tab und Umschalt+Tab bewegen den Fokusrahmen über die Würfel, die Klappen, die Zahl neben „%“ und die Zahl neben „#“.<byte value="xd"/><byte value="xd"/>F10 öffnet die Menüs, die Pfeiltasten bewegen sich darin. Strg+N beginnt ein neues Spiel, Strg+S speichert das Spiel, Strg+O lädt eines, Strg+Q beendet das Programm und F1 zeigt die Spielregeln. Escape schließt ein Fenster wie Abbrechen.<byte value="xd"/><byte value="xd"/>Orca behält den Ziffernblock für sich: Mit Orca bestätigst du mit „#“ und beendest die Runde mit „%“.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +372,10 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>Starts a new game</source>
         <translation>Beginnt ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>%1 The round scores %2.</source>
+        <translation>%1 Die Runde zählt %2 Punkte.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +519,18 @@ Ohne Option öffnet sich das Fenster des Spiels.
     <message>
         <source>Rolled %1, flipped %2.</source>
         <translation>%1 gewürfelt, %2 hochgeklappt.</translation>
+    </message>
+    <message>
+        <source>Flap %1 is locked.</source>
+        <translation>Klappe %1 ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Zuerst würfeln.</translation>
+    </message>
+    <message>
+        <source>Rolled already: flip flaps that add up to %1, or concede with &quot;%&quot;.</source>
+        <translation>Schon gewürfelt: Klappen mit der Summe %1 hochklappen oder mit „%“ aufgeben.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,22 @@
         <source>Hint</source>
         <translation>Consejo</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <translation>%1, activado</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, desactivado</translation>
+    </message>
+    <message>
+        <source>%1 menu: %2</source>
+        <translation>Menú %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -244,6 +260,10 @@ Sin opciones, se abre la ventana del juego.
         <source>Files in %1</source>
         <translation>Ficheros en %1</translation>
     </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Nombre del archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -275,6 +295,10 @@ Sin opciones, se abre la ventana del juego.
         <source>Computer&apos;s name</source>
         <translation>Nombre del ordenador</translation>
     </message>
+    <message>
+        <source>The four names are cleared.</source>
+        <translation>Se han borrado los cuatro nombres.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -305,6 +329,10 @@ Sin opciones, se abre la ventana del juego.
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
         <translation>Ravolo puede reproducir efectos de sonido.<byte value="xd"/><byte value="xd"/>Por defecto, Ravolo busca en %1 y reproduce los ficheros incluidos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puedes sustituirlos simplemente sobrescribiendo RAVOLOx.WAV con tus propios ficheros WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Space or Return rolls the dice, or presses what the focus ring is on.<byte value="xd"/><byte value="xd"/>The digits 1 to 9 flip their flaps. &quot;#&quot; (or Enter) commits the flaps that are up; &quot;%&quot; concedes.<byte value="xd"/><byte value="xd"/>&quot;=&quot; tells the dice, the flaps and the percentage again. H asks the coach.<byte value="xd"/><byte value="xd"/>Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside &quot;%&quot; and the number beside &quot;#&quot;.<byte value="xd"/><byte value="xd"/>F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the rules. Escape closes a window as Cancel.<byte value="xd"/><byte value="xd"/>Orca keeps the keypad for itself: with Orca, commit with &quot;#&quot; and concede with &quot;%&quot;.</source>
+        <translation>Espacio o Intro tira los dados, o pulsa lo que tenga el marco del foco.<byte value="xd"/><byte value="xd"/>Las cifras del 1 al 9 levantan o bajan sus tapas. «#» (o Intro del teclado numérico) confirma las tapas levantadas; «%» termina la ronda.<byte value="xd"/><byte value="xd"/>«=» vuelve a decir los dados, las tapas y el porcentaje. H pide consejo al entrenador.<byte value="xd"/><byte value="xd"/>Tab y Mayús+Tab mueven el marco del foco por los dados, las tapas, el número junto a «%» y el número junto a «#».<byte value="xd"/><byte value="xd"/>F10 abre los menús, y las flechas se mueven por ellos. Ctrl+N empieza una nueva partida, Ctrl+S guarda la partida, Ctrl+O carga una, Ctrl+Q cierra el programa y F1 muestra las reglas. Escape cierra una ventana como Cancelar.<byte value="xd"/><byte value="xd"/>Orca se queda con el teclado numérico: con Orca, confirma con «#» y termina la ronda con «%».</translation>
     </message>
 </context>
 <context>
@@ -344,6 +372,10 @@ Sin opciones, se abre la ventana del juego.
     <message>
         <source>Starts a new game</source>
         <translation>Empieza una nueva partida</translation>
+    </message>
+    <message>
+        <source>%1 The round scores %2.</source>
+        <translation>%1 La ronda suma %2 puntos.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +519,18 @@ Sin opciones, se abre la ventana del juego.
     <message>
         <source>Rolled %1, flipped %2.</source>
         <translation>Tirada de %1, levanta %2.</translation>
+    </message>
+    <message>
+        <source>Flap %1 is locked.</source>
+        <translation>La tapa %1 está bloqueada.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Primero tira los dados.</translation>
+    </message>
+    <message>
+        <source>Rolled already: flip flaps that add up to %1, or concede with &quot;%&quot;.</source>
+        <translation>Ya has tirado: levanta tapas que sumen %1 o plántate con «%».</translation>
     </message>
 </context>
 <context>

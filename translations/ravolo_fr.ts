@@ -71,6 +71,22 @@
         <source>Hint</source>
         <translation>Conseil</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <translation>%1, coché</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, non coché</translation>
+    </message>
+    <message>
+        <source>%1 menu: %2</source>
+        <translation>Menu %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -244,6 +260,10 @@ Sans option, la fenêtre du jeu s’ouvre.
         <source>Files in %1</source>
         <translation>Fichiers dans %1</translation>
     </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Nom du fichier&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -275,6 +295,10 @@ Sans option, la fenêtre du jeu s’ouvre.
         <source>Computer&apos;s name</source>
         <translation>Nom de l’ordinateur</translation>
     </message>
+    <message>
+        <source>The four names are cleared.</source>
+        <translation>Les quatre noms sont effacés.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -305,6 +329,10 @@ Sans option, la fenêtre du jeu s’ouvre.
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
         <translation>Ravolo sait jouer des effets sonores.<byte value="xd"/><byte value="xd"/>Par défaut, Ravolo cherche dans %1 et joue les fichiers fournis (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Tu peux les remplacer en écrasant tout simplement RAVOLOx.WAV par tes propres fichiers WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Space or Return rolls the dice, or presses what the focus ring is on.<byte value="xd"/><byte value="xd"/>The digits 1 to 9 flip their flaps. &quot;#&quot; (or Enter) commits the flaps that are up; &quot;%&quot; concedes.<byte value="xd"/><byte value="xd"/>&quot;=&quot; tells the dice, the flaps and the percentage again. H asks the coach.<byte value="xd"/><byte value="xd"/>Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside &quot;%&quot; and the number beside &quot;#&quot;.<byte value="xd"/><byte value="xd"/>F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the rules. Escape closes a window as Cancel.<byte value="xd"/><byte value="xd"/>Orca keeps the keypad for itself: with Orca, commit with &quot;#&quot; and concede with &quot;%&quot;.</source>
+        <translation>Espace ou Entrée lance les dés, ou appuie sur ce que le cadre de focus entoure.<byte value="xd"/><byte value="xd"/>Les chiffres 1 à 9 lèvent ou baissent leurs volets. «&#xa0;#&#xa0;» (ou Entrée du pavé numérique) valide les volets levés&#xa0;; «&#xa0;%&#xa0;» termine la manche.<byte value="xd"/><byte value="xd"/>«&#xa0;=&#xa0;» redit les dés, les volets et le pourcentage. H demande conseil à l&apos;entraîneur.<byte value="xd"/><byte value="xd"/>Tab et Maj+Tab déplacent le cadre de focus sur les dés, les volets, le nombre à côté de «&#xa0;%&#xa0;» et le nombre à côté de «&#xa0;#&#xa0;».<byte value="xd"/><byte value="xd"/>F10 ouvre les menus, et les flèches s&apos;y déplacent. Ctrl+N commence une nouvelle partie, Ctrl+S enregistre la partie, Ctrl+O en charge une, Ctrl+Q quitte le programme et F1 affiche les règles du jeu. Échap ferme une fenêtre comme Annuler.<byte value="xd"/><byte value="xd"/>Orca garde le pavé numérique pour lui&#xa0;: avec Orca, valide avec «&#xa0;#&#xa0;» et termine la manche avec «&#xa0;%&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -344,6 +372,10 @@ Sans option, la fenêtre du jeu s’ouvre.
     <message>
         <source>Starts a new game</source>
         <translation>Commence une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>%1 The round scores %2.</source>
+        <translation>%1 La manche compte %2 points.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +519,18 @@ Sans option, la fenêtre du jeu s’ouvre.
     <message>
         <source>Rolled %1, flipped %2.</source>
         <translation>Lancer de %1, lève %2.</translation>
+    </message>
+    <message>
+        <source>Flap %1 is locked.</source>
+        <translation>Le volet %1 est verrouillé.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Lance d&apos;abord les dés.</translation>
+    </message>
+    <message>
+        <source>Rolled already: flip flaps that add up to %1, or concede with &quot;%&quot;.</source>
+        <translation>Dés déjà lancés&#xa0;: lève des volets dont la somme fait %1, ou abandonne avec «&#xa0;%&#xa0;».</translation>
     </message>
 </context>
 <context>

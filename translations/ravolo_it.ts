@@ -71,6 +71,22 @@
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <translation>%1, selezionato</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, non selezionato</translation>
+    </message>
+    <message>
+        <source>%1 menu: %2</source>
+        <translation>Menu %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -244,6 +260,10 @@ Senza opzioni si apre la finestra del gioco.
         <source>Files in %1</source>
         <translation>File in %1</translation>
     </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Nome del file: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -275,6 +295,10 @@ Senza opzioni si apre la finestra del gioco.
         <source>Computer&apos;s name</source>
         <translation>Nome del computer</translation>
     </message>
+    <message>
+        <source>The four names are cleared.</source>
+        <translation>I quattro nomi sono stati cancellati.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -305,6 +329,10 @@ Senza opzioni si apre la finestra del gioco.
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
         <translation>Ravolo può riprodurre effetti sonori.<byte value="xd"/><byte value="xd"/>Di norma Ravolo cerca in %1 e riproduce i file inclusi (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Puoi sostituirli semplicemente sovrascrivendo RAVOLOx.WAV con i tuoi file WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Space or Return rolls the dice, or presses what the focus ring is on.<byte value="xd"/><byte value="xd"/>The digits 1 to 9 flip their flaps. &quot;#&quot; (or Enter) commits the flaps that are up; &quot;%&quot; concedes.<byte value="xd"/><byte value="xd"/>&quot;=&quot; tells the dice, the flaps and the percentage again. H asks the coach.<byte value="xd"/><byte value="xd"/>Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside &quot;%&quot; and the number beside &quot;#&quot;.<byte value="xd"/><byte value="xd"/>F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the rules. Escape closes a window as Cancel.<byte value="xd"/><byte value="xd"/>Orca keeps the keypad for itself: with Orca, commit with &quot;#&quot; and concede with &quot;%&quot;.</source>
+        <translation>Spazio o Invio tira i dadi, oppure preme ciò su cui si trova la cornice del focus.<byte value="xd"/><byte value="xd"/>Le cifre da 1 a 9 alzano o abbassano le loro alette. «#» (o Invio del tastierino) conferma le alette alzate; «%» chiude la mano.<byte value="xd"/><byte value="xd"/>«=» ripete i dadi, le alette e la percentuale. H chiede un suggerimento all&apos;allenatore.<byte value="xd"/><byte value="xd"/>Tab e Maiusc+Tab spostano la cornice del focus sui dadi, sulle alette, sul numero accanto a «%» e sul numero accanto a «#».<byte value="xd"/><byte value="xd"/>F10 apre i menu, e i tasti freccia si muovono al loro interno. Ctrl+N inizia una nuova partita, Ctrl+S salva la partita, Ctrl+O ne carica una, Ctrl+Q chiude il programma e F1 mostra le regole. Esc chiude una finestra come Annulla.<byte value="xd"/><byte value="xd"/>Orca tiene il tastierino numerico per sé: con Orca, conferma con «#» e chiudi la mano con «%».</translation>
     </message>
 </context>
 <context>
@@ -344,6 +372,10 @@ Senza opzioni si apre la finestra del gioco.
     <message>
         <source>Starts a new game</source>
         <translation>Inizia una nuova partita</translation>
+    </message>
+    <message>
+        <source>%1 The round scores %2.</source>
+        <translation>%1 La mano vale %2 punti.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +519,18 @@ Senza opzioni si apre la finestra del gioco.
     <message>
         <source>Rolled %1, flipped %2.</source>
         <translation>Tiro %1, alzate %2.</translation>
+    </message>
+    <message>
+        <source>Flap %1 is locked.</source>
+        <translation>L&apos;aletta %1 è bloccata.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Prima tira i dadi.</translation>
+    </message>
+    <message>
+        <source>Rolled already: flip flaps that add up to %1, or concede with &quot;%&quot;.</source>
+        <translation>Hai già tirato: alza alette che sommino %1, oppure arrenditi con «%».</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,22 @@
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー操作</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <translation>%1、オン</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1、オフ</translation>
+    </message>
+    <message>
+        <source>%1 menu: %2</source>
+        <translation>%1メニュー: %2</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -244,6 +260,10 @@ Ravolo Pro：1～4人で遊ぶ、フラップ付きのサイコロゲームで�
         <source>Files in %1</source>
         <translation>%1内のファイル</translation>
     </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>ファイル名: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -275,6 +295,10 @@ Ravolo Pro：1～4人で遊ぶ、フラップ付きのサイコロゲームで�
         <source>Computer&apos;s name</source>
         <translation>コンピューターの名前</translation>
     </message>
+    <message>
+        <source>The four names are cleared.</source>
+        <translation>4つの名前を消去しました。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -305,6 +329,10 @@ Ravolo Pro：1～4人で遊ぶ、フラップ付きのサイコロゲームで�
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>                制作<byte value="xd"/>         Ravoloチーム</translation>
+    </message>
+    <message>
+        <source>Space or Return rolls the dice, or presses what the focus ring is on.<byte value="xd"/><byte value="xd"/>The digits 1 to 9 flip their flaps. &quot;#&quot; (or Enter) commits the flaps that are up; &quot;%&quot; concedes.<byte value="xd"/><byte value="xd"/>&quot;=&quot; tells the dice, the flaps and the percentage again. H asks the coach.<byte value="xd"/><byte value="xd"/>Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside &quot;%&quot; and the number beside &quot;#&quot;.<byte value="xd"/><byte value="xd"/>F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the rules. Escape closes a window as Cancel.<byte value="xd"/><byte value="xd"/>Orca keeps the keypad for itself: with Orca, commit with &quot;#&quot; and concede with &quot;%&quot;.</source>
+        <translation>スペースキーまたはReturnキーでサイコロを振るか、フォーカス枠のある要素を押します。<byte value="xd"/><byte value="xd"/>数字の1から9でそのフラップを上げ下げします。「#」(またはEnter)で上げたフラップを確定し、「%」で降参します。<byte value="xd"/><byte value="xd"/>「=」でサイコロ、フラップ、パーセンテージをもう一度読み上げます。Hでコーチに助言を求めます。<byte value="xd"/><byte value="xd"/>TabとShift+Tabでフォーカス枠をサイコロ、フラップ、「%」の横の数字、「#」の横の数字へ移します。<byte value="xd"/><byte value="xd"/>F10でメニューを開き、矢印キーでメニュー内を移動します。Ctrl+Nで新しいゲームを始め、Ctrl+Sでゲームを保存し、Ctrl+Oでゲームを読み込み、Ctrl+Qでプログラムを終了し、F1でルールを表示します。Escapeでウィンドウをキャンセルとして閉じます。<byte value="xd"/><byte value="xd"/>Orcaはテンキーを自分用に使います。Orcaを使っているときは、「#」で確定し、「%」で降参してください。</translation>
     </message>
 </context>
 <context>
@@ -344,6 +372,10 @@ Ravolo Pro：1～4人で遊ぶ、フラップ付きのサイコロゲームで�
     <message>
         <source>Starts a new game</source>
         <translation>新しいゲームを始めます</translation>
+    </message>
+    <message>
+        <source>%1 The round scores %2.</source>
+        <translation>%1 このラウンドの得点は%2点です。</translation>
     </message>
 </context>
 <context>
@@ -485,6 +517,18 @@ Ravolo Pro：1～4人で遊ぶ、フラップ付きのサイコロゲームで�
     <message>
         <source>Rolled %1, flipped %2.</source>
         <translation>出目%1、%2を上げました。</translation>
+    </message>
+    <message>
+        <source>Flap %1 is locked.</source>
+        <translation>フラップ%1は固定されています。</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>先にサイコロを振ってください。</translation>
+    </message>
+    <message>
+        <source>Rolled already: flip flaps that add up to %1, or concede with &quot;%&quot;.</source>
+        <translation>もう振りました: 合計が%1になるフラップを上げるか、「%」で降参してください。</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,22 @@
         <source>Hint</source>
         <translation>Tip</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <translation>%1, aangevinkt</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, niet aangevinkt</translation>
+    </message>
+    <message>
+        <source>%1 menu: %2</source>
+        <translation>Menu %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -244,6 +260,10 @@ Zonder optie gaat het venster van het spel open.
         <source>Files in %1</source>
         <translation>Bestanden in %1</translation>
     </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Bestandsnaam: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -275,6 +295,10 @@ Zonder optie gaat het venster van het spel open.
         <source>Computer&apos;s name</source>
         <translation>Naam van de computer</translation>
     </message>
+    <message>
+        <source>The four names are cleared.</source>
+        <translation>De vier namen zijn gewist.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -305,6 +329,10 @@ Zonder optie gaat het venster van het spel open.
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>     Aangeboden door<byte value="xd"/>      het Ravolo-team</translation>
+    </message>
+    <message>
+        <source>Space or Return rolls the dice, or presses what the focus ring is on.<byte value="xd"/><byte value="xd"/>The digits 1 to 9 flip their flaps. &quot;#&quot; (or Enter) commits the flaps that are up; &quot;%&quot; concedes.<byte value="xd"/><byte value="xd"/>&quot;=&quot; tells the dice, the flaps and the percentage again. H asks the coach.<byte value="xd"/><byte value="xd"/>Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside &quot;%&quot; and the number beside &quot;#&quot;.<byte value="xd"/><byte value="xd"/>F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the rules. Escape closes a window as Cancel.<byte value="xd"/><byte value="xd"/>Orca keeps the keypad for itself: with Orca, commit with &quot;#&quot; and concede with &quot;%&quot;.</source>
+        <translation>Spatie of Return gooit de dobbelstenen, of drukt op waar het focuskader op staat.<byte value="xd"/><byte value="xd"/>De cijfers 1 tot en met 9 zetten hun klep omhoog of omlaag. „#” (of Enter) bevestigt de kleppen die omhoog staan; „%” geeft op.<byte value="xd"/><byte value="xd"/>„=” noemt de dobbelstenen, de kleppen en het percentage opnieuw. H vraagt de coach om raad.<byte value="xd"/><byte value="xd"/>Tab en Shift+Tab verplaatsen het focuskader over de dobbelstenen, de kleppen, het getal naast „%” en het getal naast „#”.<byte value="xd"/><byte value="xd"/>F10 opent de menu&apos;s, en de pijltoetsen bewegen erin. Ctrl+N begint een nieuw spel, Ctrl+S bewaart het spel, Ctrl+O laadt er een, Ctrl+Q sluit het programma en F1 toont de spelregels. Escape sluit een venster zoals Annuleren.<byte value="xd"/><byte value="xd"/>Orca houdt het numerieke toetsenblok voor zichzelf: bevestig met Orca met „#” en geef op met „%”.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +372,10 @@ Zonder optie gaat het venster van het spel open.
     <message>
         <source>Starts a new game</source>
         <translation>Begint een nieuw spel</translation>
+    </message>
+    <message>
+        <source>%1 The round scores %2.</source>
+        <translation>%1 De ronde telt %2 punten.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +519,18 @@ Zonder optie gaat het venster van het spel open.
     <message>
         <source>Rolled %1, flipped %2.</source>
         <translation>%1 gegooid, %2 omhooggeklapt.</translation>
+    </message>
+    <message>
+        <source>Flap %1 is locked.</source>
+        <translation>Klep %1 is vergrendeld.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Gooi eerst de dobbelstenen.</translation>
+    </message>
+    <message>
+        <source>Rolled already: flip flaps that add up to %1, or concede with &quot;%&quot;.</source>
+        <translation>Al gegooid: zet kleppen omhoog die samen %1 zijn, of geef op met „%”.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,22 @@
         <source>Hint</source>
         <translation>Podpowiedź</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <translation>%1, zaznaczone</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, niezaznaczone</translation>
+    </message>
+    <message>
+        <source>%1 menu: %2</source>
+        <translation>Menu %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -244,6 +260,10 @@ Bez opcji otwiera się okno gry.
         <source>Files in %1</source>
         <translation>Pliki w&#xa0;%1</translation>
     </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Nazwa pliku: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -275,6 +295,10 @@ Bez opcji otwiera się okno gry.
         <source>Computer&apos;s name</source>
         <translation>Nazwa komputera</translation>
     </message>
+    <message>
+        <source>The four names are cleared.</source>
+        <translation>Wszystkie cztery imiona zostały wyczyszczone.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -305,6 +329,10 @@ Bez opcji otwiera się okno gry.
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>   Przygotował dla was<byte value="xd"/>        zespół Ravolo</translation>
+    </message>
+    <message>
+        <source>Space or Return rolls the dice, or presses what the focus ring is on.<byte value="xd"/><byte value="xd"/>The digits 1 to 9 flip their flaps. &quot;#&quot; (or Enter) commits the flaps that are up; &quot;%&quot; concedes.<byte value="xd"/><byte value="xd"/>&quot;=&quot; tells the dice, the flaps and the percentage again. H asks the coach.<byte value="xd"/><byte value="xd"/>Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside &quot;%&quot; and the number beside &quot;#&quot;.<byte value="xd"/><byte value="xd"/>F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the rules. Escape closes a window as Cancel.<byte value="xd"/><byte value="xd"/>Orca keeps the keypad for itself: with Orca, commit with &quot;#&quot; and concede with &quot;%&quot;.</source>
+        <translation>Spacja lub Return rzuca kośćmi albo naciska to, na czym stoi ramka fokusu.<byte value="xd"/><byte value="xd"/>Cyfry od 1 do 9 podnoszą lub opuszczają swoje klapki. „#” (lub Enter) zatwierdza podniesione klapki; „%” kończy rundę.<byte value="xd"/><byte value="xd"/>„=” podaje ponownie kości, klapki i procent. H prosi trenera o podpowiedź.<byte value="xd"/><byte value="xd"/>Tab i Shift+Tab przesuwają ramkę fokusu po kościach, klapkach, liczbie obok „%” i liczbie obok „#”.<byte value="xd"/><byte value="xd"/>F10 otwiera menu, a klawisze strzałek poruszają się po nim. Ctrl+N rozpoczyna nową grę, Ctrl+S zapisuje grę, Ctrl+O wczytuje grę, Ctrl+Q zamyka program, a F1 pokazuje zasady. Escape zamyka okno jak Anuluj.<byte value="xd"/><byte value="xd"/>Orca zatrzymuje klawiaturę numeryczną dla siebie: z Orcą zatwierdzaj klawiszem „#”, a poddawaj się klawiszem „%”.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +372,10 @@ Bez opcji otwiera się okno gry.
     <message>
         <source>Starts a new game</source>
         <translation>Rozpoczyna nową grę</translation>
+    </message>
+    <message>
+        <source>%1 The round scores %2.</source>
+        <translation>%1 Runda daje %2 pkt.</translation>
     </message>
 </context>
 <context>
@@ -489,6 +521,18 @@ Bez opcji otwiera się okno gry.
     <message>
         <source>Rolled %1, flipped %2.</source>
         <translation>Rzut %1, podnosi %2.</translation>
+    </message>
+    <message>
+        <source>Flap %1 is locked.</source>
+        <translation>Klapka %1 jest zablokowana.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Najpierw rzuć kośćmi.</translation>
+    </message>
+    <message>
+        <source>Rolled already: flip flaps that add up to %1, or concede with &quot;%&quot;.</source>
+        <translation>Już rzucone: podnieś klapki, które dają razem %1, albo poddaj się klawiszem „%”.</translation>
     </message>
 </context>
 <context>

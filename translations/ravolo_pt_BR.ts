@@ -71,6 +71,22 @@
         <source>Hint</source>
         <translation>Dica</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <translation>%1, marcado</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, desmarcado</translation>
+    </message>
+    <message>
+        <source>%1 menu: %2</source>
+        <translation>Menu %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -244,6 +260,10 @@ Sem opção, a janela do jogo se abre.
         <source>Files in %1</source>
         <translation>Arquivos em %1</translation>
     </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Nome do arquivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -275,6 +295,10 @@ Sem opção, a janela do jogo se abre.
         <source>Computer&apos;s name</source>
         <translation>Nome do computador</translation>
     </message>
+    <message>
+        <source>The four names are cleared.</source>
+        <translation>Os quatro nomes foram apagados.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -305,6 +329,10 @@ Sem opção, a janela do jogo se abre.
     <message>
         <source>Ravolo has the ability to play a sound effects.<byte value="xd"/><byte value="xd"/>By default, Ravolo will search %1 and play the included (RAVOLOx.WAV) files. <byte value="xd"/><byte value="xd"/>You can substitute these by simply overwiting RAVOLOx.WAV with your own custom WAV files. <byte value="xd"/><byte value="xd"/></source>
         <translation>O Ravolo pode tocar efeitos sonoros.<byte value="xd"/><byte value="xd"/>Por padrão, o Ravolo procura em %1 e toca os arquivos incluídos (RAVOLOx.WAV).<byte value="xd"/><byte value="xd"/>Você pode substituí-los simplesmente sobrescrevendo RAVOLOx.WAV com os seus próprios arquivos WAV.<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Space or Return rolls the dice, or presses what the focus ring is on.<byte value="xd"/><byte value="xd"/>The digits 1 to 9 flip their flaps. &quot;#&quot; (or Enter) commits the flaps that are up; &quot;%&quot; concedes.<byte value="xd"/><byte value="xd"/>&quot;=&quot; tells the dice, the flaps and the percentage again. H asks the coach.<byte value="xd"/><byte value="xd"/>Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside &quot;%&quot; and the number beside &quot;#&quot;.<byte value="xd"/><byte value="xd"/>F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the rules. Escape closes a window as Cancel.<byte value="xd"/><byte value="xd"/>Orca keeps the keypad for itself: with Orca, commit with &quot;#&quot; and concede with &quot;%&quot;.</source>
+        <translation>Espaço ou Enter joga os dados, ou aperta o que estiver com a moldura de foco.<byte value="xd"/><byte value="xd"/>Os algarismos de 1 a 9 levantam ou abaixam as suas abas. “#” (ou o Enter do teclado numérico) confirma as abas levantadas; “%” termina a rodada.<byte value="xd"/><byte value="xd"/>“=” repete os dados, as abas e a porcentagem. H pede uma dica ao treinador.<byte value="xd"/><byte value="xd"/>Tab e Shift+Tab movem a moldura de foco pelos dados, pelas abas, pelo número ao lado de “%” e pelo número ao lado de “#”.<byte value="xd"/><byte value="xd"/>F10 abre os menus, e as setas se movem neles. Ctrl+N começa um novo jogo, Ctrl+S salva o jogo, Ctrl+O carrega um, Ctrl+Q fecha o programa e F1 mostra as regras. Esc fecha uma janela como Cancelar.<byte value="xd"/><byte value="xd"/>O Orca fica com o teclado numérico: com o Orca, confirme com “#” e termine a rodada com “%”.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +372,10 @@ Sem opção, a janela do jogo se abre.
     <message>
         <source>Starts a new game</source>
         <translation>Começa um novo jogo</translation>
+    </message>
+    <message>
+        <source>%1 The round scores %2.</source>
+        <translation>%1 A rodada soma %2 pontos.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +519,18 @@ Sem opção, a janela do jogo se abre.
     <message>
         <source>Rolled %1, flipped %2.</source>
         <translation>Jogada %1, levantadas %2.</translation>
+    </message>
+    <message>
+        <source>Flap %1 is locked.</source>
+        <translation>A aba %1 está travada.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Primeiro jogue os dados.</translation>
+    </message>
+    <message>
+        <source>Rolled already: flip flaps that add up to %1, or concede with &quot;%&quot;.</source>
+        <translation>Os dados já foram jogados: levante abas que somem %1 ou desista com “%”.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,22 @@
         <source>Hint</source>
         <translation>Подсказка</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <translation>%1, отмечено</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, не отмечено</translation>
+    </message>
+    <message>
+        <source>%1 menu: %2</source>
+        <translation>Меню «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -244,6 +260,10 @@ Ravolo Pro — игра в кубики со створками для одно�
         <source>Files in %1</source>
         <translation>Файлы в %1</translation>
     </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Имя файла: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gplayer</name>
@@ -275,6 +295,10 @@ Ravolo Pro — игра в кубики со створками для одно�
         <source>Computer&apos;s name</source>
         <translation>Имя компьютера</translation>
     </message>
+    <message>
+        <source>The four names are cleared.</source>
+        <translation>Все четыре имени стёрты.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -305,6 +329,10 @@ Ravolo Pro — игра в кубики со створками для одно�
     <message>
         <source>   Ravolo Pro v1.2002.<byte value="xd"/>     Brought to you by<byte value="xd"/>      the Ravolo team</source>
         <translation>   Ravolo Pro v1.2002.<byte value="xd"/>   Для вас старалась<byte value="xd"/>      команда Ravolo</translation>
+    </message>
+    <message>
+        <source>Space or Return rolls the dice, or presses what the focus ring is on.<byte value="xd"/><byte value="xd"/>The digits 1 to 9 flip their flaps. &quot;#&quot; (or Enter) commits the flaps that are up; &quot;%&quot; concedes.<byte value="xd"/><byte value="xd"/>&quot;=&quot; tells the dice, the flaps and the percentage again. H asks the coach.<byte value="xd"/><byte value="xd"/>Tab and Shift+Tab move the focus ring over the dice, the flaps, the number beside &quot;%&quot; and the number beside &quot;#&quot;.<byte value="xd"/><byte value="xd"/>F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the program and F1 shows the rules. Escape closes a window as Cancel.<byte value="xd"/><byte value="xd"/>Orca keeps the keypad for itself: with Orca, commit with &quot;#&quot; and concede with &quot;%&quot;.</source>
+        <translation>Пробел или Return бросает кубики или нажимает то, на чём стоит рамка фокуса.<byte value="xd"/><byte value="xd"/>Цифры от 1 до 9 поднимают и опускают свои створки. «#» (или Enter) подтверждает поднятые створки; «%» — сдаться.<byte value="xd"/><byte value="xd"/>«=» снова называет кубики, створки и процент. H спрашивает совета у тренера.<byte value="xd"/><byte value="xd"/>Tab и Shift+Tab переводят рамку фокуса по кубикам, створкам, числу рядом с «%» и числу рядом с «#».<byte value="xd"/><byte value="xd"/>F10 открывает меню, а клавиши со стрелками двигают по нему. Ctrl+N начинает новую игру, Ctrl+S сохраняет игру, Ctrl+O загружает игру, Ctrl+Q закрывает программу, F1 показывает правила. Escape закрывает окно, как «Отмена».<byte value="xd"/><byte value="xd"/>Orca оставляет цифровую клавиатуру себе: с Orca подтверждай клавишей «#» и сдавайся клавишей «%».</translation>
     </message>
 </context>
 <context>
@@ -344,6 +372,10 @@ Ravolo Pro — игра в кубики со створками для одно�
     <message>
         <source>Starts a new game</source>
         <translation>Начинает новую игру</translation>
+    </message>
+    <message>
+        <source>%1 The round scores %2.</source>
+        <translation>%1 Очки за раунд: %2.</translation>
     </message>
 </context>
 <context>
@@ -489,6 +521,18 @@ Ravolo Pro — игра в кубики со створками для одно�
     <message>
         <source>Rolled %1, flipped %2.</source>
         <translation>Выпало %1, поднимает %2.</translation>
+    </message>
+    <message>
+        <source>Flap %1 is locked.</source>
+        <translation>Створка %1 закреплена.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Сначала брось кубики.</translation>
+    </message>
+    <message>
+        <source>Rolled already: flip flaps that add up to %1, or concede with &quot;%&quot;.</source>
+        <translation>Кубики уже брошены: подними створки с суммой %1 или сдайся клавишей «%».</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,15 @@
 // The painted table for assistive technology: its flaps, dice and rail numbers as buttons.
 #include "desktop/table/TableAccessible.h"
 
+#include "desktop/system/Announcer.h"
 #include "desktop/table/TableGeometry.h"
 #include "desktop/table/TableWords.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -182,23 +185,35 @@ private:
     Element m_element;
 };
 
-/// Runs its callback before each repaint: menu commands change the state without a signal of
-/// the table, but every change is repainted.
-class RepaintWatcher : public QObject
+/// Runs its callback on each event of one type: before each repaint (menu commands change the
+/// state without a signal of the table, but every change is repainted), or as the window
+/// hands the keys to another.
+class EventWatcher : public QObject
 {
 public:
-    explicit RepaintWatcher(std::function<void()> callback) : m_callback(std::move(callback)) {}
+    EventWatcher(QEvent::Type type, std::function<void()> callback)
+        : m_type(type), m_callback(std::move(callback))
+    {
+    }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == m_type)
             m_callback();
         return false;
     }
 
 private:
+    QEvent::Type m_type;
     std::function<void()> m_callback;
 };
+
+/// Which turn the table is in: the player, and the rounds that player has played.
+QString turnOf(const core::State &state)
+{
+    return QString::fromStdString(state.currentName() + '\n' +
+                                  state.Players(state.current(), core::Row::Rnd).shown());
+}
 
 } // namespace
 
@@ -206,12 +221,20 @@ TableAccessible::TableAccessible(QWidget *table, const TableGeometry &geometry,
                                  TableActions actions)
     : QAccessibleWidget(table, QAccessible::Pane), m_geometry(geometry),
       m_actions(std::move(actions)),
-      m_repaints(std::make_unique<RepaintWatcher>([this] { announceChanges(); }))
+      m_repaints(std::make_unique<EventWatcher>(QEvent::Paint, [this] { announceChanges(); })),
+      m_leaves(
+          std::make_unique<EventWatcher>(QEvent::WindowDeactivate, [this] { m_isAway = true; })),
+      m_comings(std::make_unique<EventWatcher>(QEvent::WindowActivate, [this] { tellBackSoon(); })),
+      m_enablings(std::make_unique<EventWatcher>(QEvent::EnabledChange, [this] { tellBackSoon(); }))
 {
     // What a screen reader may already know: the table as it stands.
     for (int i = 0; i < ElementCount; ++i)
         m_shown[static_cast<std::size_t>(i)] = shown(i);
+    m_announcer = new Announcer(table);
     table->installEventFilter(m_repaints.get());
+    table->window()->installEventFilter(m_leaves.get());
+    table->window()->installEventFilter(m_comings.get());
+    table->installEventFilter(m_enablings.get());
 }
 
 TableAccessible::~TableAccessible()
@@ -293,16 +316,12 @@ void TableAccessible::announceChanges()
     // Without a listener the last announced state stays, to be caught up with once one comes.
     if (!QAccessible::isActive())
         return;
-    // A screen reader speaks of the focused element alone, and only as it gets the focus:
-    // news on it is told as the focus on it anew. When the focus is about to move to another
+    // News on the focused element is announced. When the focus is about to move to another
     // element, the move tells the news instead.
     const int focus = readerFocusIndex();
     const QString description = child(focus)->text(QAccessible::Description);
     const bool isNews = focus == m_toldFocus && !description.isEmpty() &&
                         description != m_shown[static_cast<std::size_t>(focus)].description;
-    // The new object comes first, so that the events below are about it.
-    if (isNews)
-        renewChild(focus);
     for (int i = 0; i < ElementCount; ++i) {
         const Shown now = shown(i);
         Shown &before = m_shown[static_cast<std::size_t>(i)];
@@ -342,8 +361,9 @@ void TableAccessible::announceChanges()
         }
         before = now;
     }
-    if (isNews)
-        announceFocus();
+    // Away in another window, the player hears the table again on coming back.
+    if (isNews && !m_isAway)
+        m_announcer->announce(newsOf(focus));
 }
 
 void TableAccessible::announceFocus()
@@ -351,20 +371,84 @@ void TableAccessible::announceFocus()
     if (!QAccessible::isActive())
         return;
     const int focus = readerFocusIndex();
+    // A screen reader says nothing of a focus on the element it has as focused already.
+    if (focus == m_readerFocus)
+        renewChild(focus);
     // The element is heard whole as it gets the focus; its changes of state are still sent.
     m_shown[static_cast<std::size_t>(focus)].description = shown(focus).description;
     m_toldFocus = focus;
+    m_readerFocus = focus;
+    m_toldTurn = turnOf(m_geometry.state());
     QAccessibleEvent event(child(focus), QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+}
+
+QString TableAccessible::newsOf(int index)
+{
+    const QString turn = turnOf(m_geometry.state());
+    const bool withTurn = turn != m_toldTurn;
+    m_toldTurn = turn;
+    return TableWords::news(m_geometry.state(), elementOf(index), withTurn);
+}
+
+void TableAccessible::followFocus()
+{
+    if (!QAccessible::isActive())
+        return;
+    const int focus = readerFocusIndex();
+    m_shown[static_cast<std::size_t>(focus)].description = shown(focus).description;
+    m_toldFocus = focus;
+    if (!m_isAway)
+        m_announcer->announce(newsOf(focus));
+}
+
+void TableAccessible::tellBackSoon()
+{
+    // Once the window has handled its activation or the table its new state.
+    QTimer::singleShot(0, widget(), [this] { tellBack(); });
+}
+
+void TableAccessible::tellBack(bool isAfterMenu)
+{
+    m_isAway = m_isAway || isAfterMenu;
+    // A computer's turn keeps the table disabled between its boxes: the player hears the
+    // table when it takes the keys again.
+    if (!QAccessible::isActive() || !widget()->isEnabled() ||
+        !widget()->window()->isActiveWindow() || QApplication::activeModalWidget() != nullptr)
+        return;
+    // At the start the table is heard whole.
+    if (m_toldFocus < 0) {
+        m_isAway = false;
+        announceFocus();
+        return;
+    }
+    if (!m_isAway)
+        return;
+    m_isAway = false;
+    // A screen reader has heard the window get the focus: the element is told in its news,
+    // with its name unless it is the die that a roll starts from.
+    const int focus = readerFocusIndex();
+    m_shown[static_cast<std::size_t>(focus)].description = shown(focus).description;
+    m_toldFocus = focus;
+    m_readerFocus = -1;
+    const QString news = newsOf(focus);
+    const QString name = child(focus)->text(QAccessible::Name);
+    m_announcer->announce(
+        focus == 0 || news.isEmpty()
+            ? news
+            : QCoreApplication::translate("TableAccessible", "%1, %2").arg(name, news));
+}
+
+void TableAccessible::tellRefusal(const Element &element)
+{
+    if (QAccessible::isActive())
+        m_announcer->announce(TableWords::refusal(m_geometry.state(), element));
 }
 
 void TableAccessible::repeatFocus()
 {
     if (!QAccessible::isActive())
         return;
-    const int focus = readerFocusIndex();
-    if (focus == m_toldFocus)
-        renewChild(focus);
     announceFocus();
 }
 

@@ -34,12 +34,20 @@ QAccessibleInterface *tableFactory(const QString &className, QObject *object)
         new TableAccessible(table, table->geometry(),
                             {[table] { return table->readerFocus(); },
                              [table](const Element &element) { table->click(element); }});
-    accessible->keepConnections({QObject::connect(table, &TableView::stateChanged, table,
-                                                  [accessible] { accessible->announceChanges(); }),
-                                 QObject::connect(table, &TableView::focusMoved, table,
-                                                  [accessible] { accessible->announceFocus(); }),
-                                 QObject::connect(table, &TableView::repeatAsked, table,
-                                                  [accessible] { accessible->repeatFocus(); })});
+    accessible->keepConnections(
+        {QObject::connect(table, &TableView::stateChanged, table,
+                          [accessible] { accessible->announceChanges(); }),
+         QObject::connect(table, &TableView::focusMoved, table,
+                          [accessible] { accessible->announceFocus(); }),
+         QObject::connect(table, &TableView::repeatAsked, table,
+                          [accessible] { accessible->repeatFocus(); }),
+         QObject::connect(table, &TableView::focusFollowed, table,
+                          [accessible] { accessible->followFocus(); }),
+         QObject::connect(table, &TableView::keysBack, table,
+                          [accessible](bool isAfterMenu) { accessible->tellBack(isAfterMenu); }),
+         QObject::connect(table, &TableView::refused, table, [accessible](const Element &element) {
+             accessible->tellRefusal(element);
+         })});
     return accessible;
 }
 
@@ -63,6 +71,7 @@ TableView::TableView(core::State &state, core::Game &game, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     installTableAccessible();
+    connect(this, &TableView::stateChanged, this, &TableView::followTurn);
     connect(this, &TableView::stateChanged, this, &TableView::keepFocusAvailable);
 }
 
@@ -93,23 +102,30 @@ void TableView::activate()
 {
     if (!isEnabled())
         return;
-    if (m_focus && isAvailable(*m_focus))
-        click(*m_focus);
-    else
-        click(TableGeometry::focusOrder().front());
+    const Element target =
+        m_focus && isAvailable(*m_focus) ? *m_focus : TableGeometry::focusOrder().front();
+    if (!isAvailable(target)) {
+        emit refused(target);
+        return;
+    }
+    click(target);
 }
 
 void TableView::pressKey(const Element &element)
 {
-    if (!isAvailable(element))
+    if (!isEnabled())
         return;
+    if (!isAvailable(element)) {
+        emit refused(element);
+        return;
+    }
     // The focus moves without a word: the move is told after the click, with its outcome.
     const bool isMove = !m_focus || !isSame(*m_focus, element);
     m_focus = element;
     click(element);
     if (isMove && m_focus && isSame(*m_focus, element)) {
         update();
-        emit focusMoved();
+        emit focusFollowed();
     }
 }
 
@@ -125,6 +141,24 @@ void TableView::repeatState()
     emit repeatAsked();
 }
 
+void TableView::restartFocus()
+{
+    const Element &dice = TableGeometry::focusOrder().front();
+    if (m_focus && !isSame(*m_focus, dice) && isFocusable(dice))
+        setFocusElement(dice, false);
+}
+
+void TableView::followTurn()
+{
+    const int p = m_state.current();
+    std::pair<std::string, std::string> turn{m_state.currentName(),
+                                             m_state.Players(p, core::Row::Rnd).shown()};
+    if (turn == m_turn)
+        return;
+    m_turn = std::move(turn);
+    restartFocus();
+}
+
 void TableView::keepFocusAvailable()
 {
     // While a die is being dragged the dice are hidden only for the moment.
@@ -134,10 +168,10 @@ void TableView::keepFocusAvailable()
     const auto it = std::find_if(order.begin(), order.end(),
                                  [this](const Element &e) { return isFocusable(e); });
     if (it != order.end())
-        setFocusElement(*it);
+        setFocusElement(*it, false);
 }
 
-void TableView::setFocusElement(std::optional<Element> element)
+void TableView::setFocusElement(std::optional<Element> element, bool isMove)
 {
     const bool isSameFocus =
         element.has_value() == m_focus.has_value() && (!element || isSame(*element, *m_focus));
@@ -145,7 +179,10 @@ void TableView::setFocusElement(std::optional<Element> element)
         return;
     m_focus = element;
     update();
-    emit focusMoved();
+    if (isMove)
+        emit focusMoved();
+    else
+        emit focusFollowed();
 }
 
 void TableView::changeEvent(QEvent *event)
@@ -262,7 +299,7 @@ void TableView::runLabel(const Element &label)
         // The round is over: the focus goes to the dice of the next one, so that Space rolls
         // rather than concedes once more.
         if (m_focus)
-            setFocusElement(TableGeometry::focusOrder().front());
+            setFocusElement(TableGeometry::focusOrder().front(), false);
         break;
     default:
         return;

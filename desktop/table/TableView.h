@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class TableView : public QWidget
@@ -50,6 +52,10 @@ public:
     /// Has the table told again where the focus is and what the table holds: the focus goes
     /// to die 1, the readout of the table, unless it is on a die.
     void repeatState();
+    /// The focus goes back to the dice, where it was left elsewhere: a turn begins, or the
+    /// player comes back from a window of the Files menu. The ring stays as it is for the
+    /// mouse's player, who has none.
+    void restartFocus();
 
     const QFont &windowFont() const { return m_geometry.windowFont(); }
     const core::State &state() const { return m_state; }
@@ -64,10 +70,18 @@ public:
 signals:
     /// A command changed the state; the window refreshes what depends on it.
     void stateChanged();
-    /// The keyboard focus moved to another element.
+    /// The keyboard focus moved to another element by Tab, or after a press of the mouse.
     void focusMoved();
+    /// The focus went along with what a key did (a digit, "#", "%"), or left an element
+    /// that no longer takes clicks: the element's news tells the move.
+    void focusFollowed();
     /// The player asked to hear the focused element again.
     void repeatAsked();
+    /// The window may have the keys again, after a box or another window had them, or a
+    /// menu (`isAfterMenu`).
+    void keysBack(bool isAfterMenu);
+    /// A key asked the element for what it does not do now.
+    void refused(const Element &element);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -88,7 +102,9 @@ private:
     /// A focused element that no longer takes clicks hands the focus to the first one that
     /// does, in reading order; while the window is disabled the focus stays.
     void keepFocusAvailable();
-    void setFocusElement(std::optional<Element> element);
+    void setFocusElement(std::optional<Element> element, bool isMove = true);
+    /// Brings the focus back to the dice when another turn has begun since the last call.
+    void followTurn();
 
     core::State &m_state;
     core::Game &m_game;
@@ -98,4 +114,6 @@ private:
     QPoint m_pressPos;
     bool m_hasMoved = false;
     std::optional<Element> m_focus;
+    /// The turn the focus last followed: the player, and the rounds that player had played.
+    std::pair<std::string, std::string> m_turn;
 };

@@ -50,7 +50,13 @@ QString sumAgainstRoll(const core::State &state)
         .arg(number(state.Up), number(state.DiceTotal));
 }
 
-QString diceText(const core::State &state)
+QString rollText(const core::State &state)
+{
+    return QCoreApplication::translate("TableAccessible", "%1 and %2, total %3.")
+        .arg(number(state.Die1Value), number(state.Die2Value), number(state.DiceTotal));
+}
+
+QString diceText(const core::State &state, bool withTurn = true)
 {
     const std::vector<int> locked = flapsWhere(state, true);
     const QString lockedText =
@@ -58,9 +64,7 @@ QString diceText(const core::State &state)
                        : QCoreApplication::translate("TableAccessible", "Locked %1, %2%.")
                              .arg(listed(locked), QString::fromStdString(state.Conceed.caption));
     if (isRolled(state)) {
-        QString text =
-            QCoreApplication::translate("TableAccessible", "%1 and %2, total %3.")
-                .arg(number(state.Die1Value), number(state.Die2Value), number(state.DiceTotal));
+        QString text = rollText(state);
         const std::vector<int> up = flapsWhere(state, false);
         if (!up.empty())
             text += QLatin1Char(' ') + QCoreApplication::translate("TableAccessible", "Up %1, %2.")
@@ -69,7 +73,7 @@ QString diceText(const core::State &state)
             text += QLatin1Char(' ') + lockedText;
         return text;
     }
-    const QString player = fromGameText(state.currentName());
+    const QString player = withTurn ? fromGameText(state.currentName()) : QString();
     if (!lockedText.isEmpty())
         return lockedText + QLatin1Char(' ') +
                (player.isEmpty() ? QCoreApplication::translate("TableAccessible", "Roll again.")
@@ -125,6 +129,37 @@ QString description(const core::State &state, const Element &element)
     return isRolled(state) ? QCoreApplication::translate("TableAccessible", "%1, %2")
                                  .arg(position, sumAgainstRoll(state))
                            : position;
+}
+
+QString news(const core::State &state, const Element &element, bool withTurn)
+{
+    if (element.kind != ElementKind::Die)
+        return description(state, element);
+    if (state.isDragging || state.Die[element.index].picture.bank != core::DieBank::S)
+        return {};
+    // After a roll the flaps up and locked are known already: the roll alone is new.
+    return isRolled(state) ? rollText(state) : diceText(state, withTurn);
+}
+
+QString refusal(const core::State &state, const Element &element)
+{
+    if (!isRolled(state))
+        return element.kind == ElementKind::Flap && state.Flap[element.index].isLocked()
+                   ? QCoreApplication::translate("TableAccessible", "Flap %1 is locked.")
+                         .arg(element.index)
+                   : QCoreApplication::translate("TableAccessible", "Roll the dice first.");
+    switch (element.kind) {
+    case ElementKind::Die:
+        return QCoreApplication::translate("TableAccessible",
+                                           "Rolled already: flip flaps that add up to %1, "
+                                           "or concede with \"%\".")
+            .arg(number(state.DiceTotal));
+    case ElementKind::Flap:
+        return QCoreApplication::translate("TableAccessible", "Flap %1 is locked.")
+            .arg(element.index);
+    default:
+        return {};
+    }
 }
 
 QString help(const Element &element)

@@ -17,6 +17,12 @@ QString name(const Element &element);
 /// how to roll, or after a roll the faces, the total and the flaps up and locked; a flap says
 /// whether it is down, up or locked, and after a roll the sum against the total too.
 QString description(const core::State &state, const Element &element);
+/// What is new on the element after a command, news first: after a roll the faces and the
+/// total alone, and the player's name only with `withTurn`.
+QString news(const core::State &state, const Element &element, bool withTurn);
+/// Why a key did nothing to the element: the dice are rolled already, a flap is locked, or
+/// nothing is rolled yet.
+QString refusal(const core::State &state, const Element &element);
 QString help(const Element &element);
 /// The rolls of a computer turn, the flaps it flipped for each, and the roll that ended it.
 QString computerTurn(const std::string &player, const std::vector<core::ComputerRoll> &rolls);

@@ -5,6 +5,8 @@
 #include "desktop/look/MenuBar.h"
 #include "desktop/look/Pictures.h"
 #include "desktop/look/Twips.h"
+#include "desktop/system/Announcer.h"
+#include "desktop/system/LineEditAccessible.h"
 #include "desktop/system/Windowing.h"
 #include "desktop/table/TableView.h"
 #include "desktop/windows/Gfile.h"
@@ -27,6 +29,7 @@ Board::Board()
                                Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("Board"));
+    installLineEditAccessible();
     setWindowTitle(QStringLiteral("Ravolo Pro"));
     setWindowIcon(gameIcon());
 
@@ -49,6 +52,7 @@ Board::Board()
     connect(m_table, &TableView::stateChanged, scores,
             [this, scores] { scores->setNext(m_state.current()); });
 
+    m_announcer = new Announcer(this);
     buildMenus();
     // Every key goes to the window's own handler: no widget inside takes the focus, the
     // table draws its own.
@@ -129,17 +133,48 @@ void Board::buildMenus()
     addItem(helper, "Haudio", tr("Sounds"), help(core::HelpTopic::Sounds));
     helper->addSeparator()->setObjectName(QStringLiteral("none"));
     addItem(helper, "Habout", tr("About"), help(core::HelpTopic::About));
+    addItem(helper, "Hkeys", tr("Keys"), help(core::HelpTopic::Keys));
 
-    for (QMenu *menu : {files, options, helper})
+    for (QMenu *menu : {files, options, helper}) {
+        // A screen reader hears the highlighted item alone: its menu is told with it when
+        // the keys move to another menu, and its check mark with a check item.
+        connect(menu, &QMenu::hovered, this, [this, menu](QAction *item) {
+            QTimer::singleShot(0, this, [this, menu, item] { tellMenuItem(menu, item); });
+        });
         connect(menu, &QMenu::aboutToHide, this, &Board::takeKeysBack, Qt::QueuedConnection);
+        // The bar opens the next menu by the keys and only then gives the focus back to the
+        // window, which a screen reader hears in place of the menu: the menu's highlighted
+        // item is told again once the bar is done.
+    }
 
     // F10 opens the first menu, as the arrow keys after Alt do.
     auto *openMenus = new QAction(this);
     openMenus->setObjectName(QStringLiteral("openMenus"));
     openMenus->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(openMenus, &QAction::triggered, this,
-            [bar, files] { bar->setActiveAction(files->menuAction()); });
+    // The bar takes the focus from the window, as it does after Alt: moving on to the next
+    // menu then leaves the focus with the bar, where a screen reader would hear it go back
+    // to the window in place of the menu.
+    connect(openMenus, &QAction::triggered, this, [bar, files] {
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(files->menuAction());
+    });
     addAction(openMenus);
+}
+
+void Board::tellMenuItem(QMenu *menu, QAction *item)
+{
+    if (menu->activeAction() != item || !menu->isVisible())
+        return;
+    const bool isNewMenu = menu != m_toldMenu;
+    m_toldMenu = menu;
+    if (!isNewMenu && !item->isCheckable())
+        return;
+    QString words = item->text();
+    if (item->isCheckable())
+        words = (item->isChecked() ? tr("%1, checked") : tr("%1, not checked")).arg(words);
+    if (isNewMenu)
+        words = tr("%1 menu: %2").arg(menu->title(), words);
+    m_announcer->announce(words);
 }
 
 void Board::takeKeysBack()
@@ -151,13 +186,22 @@ void Board::takeKeysBack()
     // go back to rest. Clearing its active action instead would leave it in the state of an
     // open menu: the next menu would then open as the pointer passes over it, and the click
     // meant to open it would close it again.
-    if (isActiveWindow())
+    if (isActiveWindow()) {
         setFocus(Qt::OtherFocusReason);
+        // A screen reader was in the menu: it hears where on the table it is again.
+        emit m_table->keysBack(true);
+    }
+    m_toldMenu = nullptr;
 }
 
 void Board::run(void (core::Game::*command)())
 {
     ((*m_game).*command)();
+    // Back from the players or the file window, the ring is on the dice again: a key left
+    // on the number beside "%" would concede the round unseen.
+    if (command == &core::Game::GameNew || command == &core::Game::GameSave ||
+        command == &core::Game::GameLoad)
+        m_table->restartFocus();
     syncChecks();
     m_table->update();
     emit m_table->stateChanged();
@@ -230,7 +274,7 @@ void Board::focusInEvent(QFocusEvent *event)
 {
     QMainWindow::focusInEvent(event);
     // A screen reader hears the window get the focus; then it hears where on the table it is.
-    QTimer::singleShot(0, m_table, [table = m_table] { emit table->focusMoved(); });
+    QTimer::singleShot(0, m_table, [table = m_table] { emit table->keysBack(false); });
 }
 
 void Board::closeEvent(QCloseEvent *event)

@@ -9,9 +9,11 @@
 
 #include <memory>
 
+class Announcer;
 class Gfile;
 class Gplayer;
 class QAction;
+class QMenu;
 class QtHost;
 class Scores;
 class TableView;
@@ -35,6 +37,8 @@ public:
 
     /// The menu item of that name: "GameNew", "GameScoreOn", "Hrules" and so on.
     QAction *menuItem(const QString &name) const;
+    /// What a screen reader is told besides the focused element's words.
+    Announcer *announcer() const { return m_announcer; }
 
 protected:
     bool event(QEvent *event) override;
@@ -48,6 +52,9 @@ private:
     /// Runs a menu command and brings the check marks and the table up to date.
     void run(void (core::Game::*command)());
     void syncChecks();
+    /// Tells a screen reader the item's menu when it is another than the last one told, and
+    /// the check mark of a check item.
+    void tellMenuItem(QMenu *menu, QAction *item);
     /// Gives the keys back to the table once no menu is open any more.
     void takeKeysBack();
 
@@ -56,4 +63,6 @@ private:
     std::unique_ptr<core::Game> m_game;
     TableView *m_table = nullptr;
     GameWindows m_windows{*this};
+    Announcer *m_announcer = nullptr;
+    const QMenu *m_toldMenu = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/Host.h"
 #include "desktop/look/FlatStyle.h"
 #include "desktop/look/Twips.h"
+#include "desktop/system/Announcer.h"
 #include "desktop/system/FileNames.h"
 #include "desktop/system/RegularFile.h"
 #include "desktop/system/Windowing.h"
@@ -170,6 +171,10 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
         label->hide();
     }
     m_Text1->setAccessibleName(tr("File name"));
+    // A list taking the focus tells its current line: the file or folder the keys are on.
+    tellCurrentLineOnFocus(m_File1);
+    tellCurrentLineOnFocus(m_Dir1);
+    m_announcer = new Announcer(this);
 
     QWidget::setTabOrder(m_File1, m_Dir1);
     QWidget::setTabOrder(m_Dir1, m_Drive1);
@@ -205,6 +210,7 @@ Gfile::Gfile(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
     connect(m_File1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         m_File1->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
         takeSelectedFile();
+        m_announcer->announce(tr("File name: %1").arg(m_Text1->text()));
     });
     connect(m_File1, &QListWidget::itemSelectionChanged, this, &Gfile::takeSelectedFile);
     connect(m_Command1, &QPushButton::clicked, this, [this] { finish(QStringLiteral("OK")); });
@@ -342,8 +348,15 @@ void Gfile::fillDrives()
     m_Drive1->clear();
     m_Drive1->addItems(roots);
     m_Drive1->setCurrentIndex(static_cast<int>(roots.indexOf(m_drive)));
+    tellDrive();
 }
 
+void Gfile::tellDrive()
+{
+    // A screen reader finds no value in a drop-down box of Qt 6.4 that cannot be typed in:
+    // the box tells its drive as its description.
+    m_Drive1->setAccessibleDescription(m_Drive1->currentText());
+}
 QString Gfile::driveOf(const QByteArray &path)
 {
     const QStorageInfo own(QFile::decodeName(path));
@@ -373,6 +386,7 @@ void Gfile::driveChanged(int index)
     // The folder list cannot follow: the drive list goes back to its drive.
     const QSignalBlocker blocker(m_Drive1);
     m_Drive1->setCurrentIndex(m_Drive1->findText(m_drive));
+    tellDrive();
 }
 
 bool Gfile::pointFolderListAt(const QByteArray &path)

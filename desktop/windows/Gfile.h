@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class Announcer;
 class QCloseEvent;
 class QComboBox;
 class QKeyEvent;
@@ -59,6 +60,7 @@ private:
     void load();
     void fillDrives();
     void driveChanged(int index);
+    void tellDrive();
     static QString driveOf(const QByteArray &path);
     bool pointFolderListAt(const QByteArray &path);
     void showFolderList();
@@ -76,6 +78,7 @@ private:
     QPushButton *m_Command1 = nullptr;
     QPushButton *m_Command2 = nullptr;
     QComboBox *m_Combo1 = nullptr;
+    Announcer *m_announcer = nullptr;
 
     QString m_tag;
     /// The drive list's drive: a mount point.

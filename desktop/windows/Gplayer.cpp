@@ -3,6 +3,7 @@
 
 #include "desktop/look/FlatStyle.h"
 #include "desktop/look/Twips.h"
+#include "desktop/system/Announcer.h"
 #include "desktop/system/Windowing.h"
 
 #include <QApplication>
@@ -113,6 +114,8 @@ Gplayer::Gplayer(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindo
     QWidget::setTabOrder(m_Pname[1], m_Pname[2]);
     QWidget::setTabOrder(m_Pname[2], m_Pname[3]);
 
+    m_announcer = new Announcer(this);
+
     connect(m_Command1, &QPushButton::clicked, this, [this] { finish(false); });
     connect(m_Command2, &QPushButton::clicked, this, &Gplayer::clearNames);
     connect(m_Command3, &QPushButton::clicked, this, [this] { finish(true); });
@@ -163,6 +166,7 @@ void Gplayer::clearNames()
 {
     for (int i = 1; i <= 4; ++i)
         m_Pname[i]->clear();
+    m_announcer->announce(tr("The four names are cleared."));
 }
 
 void Gplayer::finish(bool cancelled)

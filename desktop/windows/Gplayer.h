@@ -7,6 +7,7 @@
 
 #include <array>
 
+class Announcer;
 class QCheckBox;
 class QCloseEvent;
 class QKeyEvent;
@@ -45,6 +46,7 @@ private:
     QPushButton *m_Command1 = nullptr;
     QPushButton *m_Command2 = nullptr;
     QPushButton *m_Command3 = nullptr;
+    Announcer *m_announcer = nullptr;
     bool m_cancelled = false;
     bool m_opened = false;
 };

@@ -1,7 +1,9 @@
 // The game core's way out, for the real windows: boxes, sound, windows, files, randomness.
 #include "desktop/windows/QtHost.h"
 
+#include "core/Game.h"
 #include "desktop/look/Twips.h"
+#include "desktop/system/Announcer.h"
 #include "desktop/system/RegularFile.h"
 #include "desktop/system/Sound.h"
 #include "desktop/system/Translations.h"
@@ -18,6 +20,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -77,6 +80,34 @@ protected:
 private:
     QRect m_over;
     QRect m_screen;
+};
+
+/// Tells a screen reader the box's text again when Tab is pressed on its only button.
+class TabTellsText : public QObject
+{
+public:
+    explicit TabTellsText(QMessageBox &box)
+        : QObject(&box), m_box(box), m_announcer(new Announcer(&box))
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+            return false;
+        auto *label = m_box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (label != nullptr)
+            m_announcer->announce(label->accessibleName().isEmpty() ? label->text()
+                                                                    : label->accessibleName());
+        return true;
+    }
+
+private:
+    QMessageBox &m_box;
+    Announcer *m_announcer;
 };
 
 /// Lays the box out with even margins. Without an icon the box still keeps a gap for it left
@@ -232,11 +263,20 @@ core::Button QtHost::messageBox(const core::Message &message, core::Buttons butt
     const QString cancelTells = message.id == core::MessageId::Concedes
                                     ? QCoreApplication::translate("QtHost", "Starts a new game")
                                     : QString();
-    return showBox(shown, buttons, fromGameText(title), okTells, cancelTells);
+    // The box shows the percentage of a concession; a screen reader hears the round's
+    // score too, which the board is about to lose.
+    const QString heard =
+        message.id == core::MessageId::Concedes
+            ? QCoreApplication::translate("QtHost", "%1 The round scores %2.")
+                  .arg(shown, QString::fromStdString(core::numberText(
+                                  core::FullBoard - m_windows.table()->state().Score.value())))
+            : QString();
+    return showBox(shown, buttons, fromGameText(title), okTells, cancelTells, heard);
 }
 
 core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const QString &title,
-                             const QString &okTells, const QString &cancelTells)
+                             const QString &okTells, const QString &cancelTells,
+                             const QString &heard)
 {
     QWidget &mainWindow = m_windows.mainWindow();
     // Each kind of box is made once and shown again: a fresh box each time leaves its
@@ -251,6 +291,9 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
         made->setWindowModality(Qt::ApplicationModal);
         evenLayout(*made);
         keepFixedSize(*made);
+        // Tab has nowhere to go in a box with one button: there it tells the text again.
+        if (buttons == core::Buttons::Ok)
+            made->button(QMessageBox::Ok)->installEventFilter(new TabTellsText(*made));
     }
     QMessageBox &box = *made;
     box.setWindowTitle(title);
@@ -278,6 +321,8 @@ core::Button QtHost::showBox(const QString &text, core::Buttons buttons, const Q
             break;
     }
     box.setText(fitted);
+    if (label != nullptr)
+        label->setAccessibleName(heard);
     // Selectable text is drawn through a text document clipped to the label's contents,
     // which cuts off whatever reaches past the lines; plain text is clipped only at the
     // label's edges. The box makes its text selectable again whenever the style changes.

@@ -49,9 +49,9 @@ public:
 
 private:
     /// Shows the box; `okTells` and `cancelTells` are what its buttons tell a screen reader
-    /// besides their names.
+    /// besides their names, `heard` what it hears in place of the text when not empty.
     core::Button showBox(const QString &text, core::Buttons buttons, const QString &title,
-                         const QString &okTells, const QString &cancelTells);
+                         const QString &okTells, const QString &cancelTells, const QString &heard);
 
     GameWindows &m_windows;
     std::unique_ptr<QMessageBox> m_okBox;

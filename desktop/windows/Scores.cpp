@@ -4,6 +4,7 @@
 #include "core/ScoreLines.h"
 #include "desktop/look/FlatStyle.h"
 #include "desktop/look/Twips.h"
+#include "desktop/system/Announcer.h"
 #include "desktop/system/Windowing.h"
 
 #include <QApplication>
@@ -241,6 +242,24 @@ Scores::Scores(QWidget *parent) : QWidget(parent)
     m_List1->setPalette(listPal);
     m_delegate = new ScoreLineDelegate(m_List1);
     m_List1->setItemDelegate(m_delegate);
+    // A screen reader hears the current line as the board opens, and again on Tab, which has
+    // nowhere else to go.
+    tellCurrentLineOnFocus(m_List1);
+    m_announcer = new Announcer(this);
+    m_List1->installEventFilter(this);
+}
+
+bool Scores::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            if (const QListWidgetItem *item = m_List1->currentItem())
+                m_announcer->announce(item->data(Qt::AccessibleTextRole).toString());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Scores::setLines(const std::vector<std::string> &lines)

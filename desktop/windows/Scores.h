@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class Announcer;
 class QCloseEvent;
 class QKeyEvent;
 class QLabel;
@@ -32,6 +33,7 @@ signals:
     void closed();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -44,5 +46,6 @@ private:
     QLabel *m_Label1 = nullptr;
     QListWidget *m_List1 = nullptr;
     ScoreLineDelegate *m_delegate = nullptr;
+    Announcer *m_announcer = nullptr;
     int m_next = 1;
 };

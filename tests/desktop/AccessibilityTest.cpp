@@ -23,6 +23,11 @@ void recordEvent(QAccessibleEvent *event)
     QAccessibleInterface *element = event->accessibleInterface();
     if (recorded == nullptr || element == nullptr || element->object() != nullptr)
         return;
+    // The table's news, told through the window's never shown status bar.
+    if (event->type() == QAccessible::ObjectShow && element->role() == QAccessible::Notification) {
+        *recorded << QStringLiteral("notice ") + element->text(QAccessible::Name);
+        return;
+    }
     const QString name = element->text(QAccessible::Name) + QLatin1Char(' ');
     switch (event->type()) {
     case QAccessible::StateChanged: {
@@ -272,7 +277,7 @@ private slots:
         QVERIFY(!m_events.contains(QStringLiteral("Flap 7 unchecked")));
     }
 
-    void focusedNewsIsToldAsTheFocus_data()
+    void focusedNewsIsAnnounced_data()
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("change");
@@ -284,9 +289,9 @@ private slots:
                                                     << "7"
                                                     << "Flap 7";
     }
-    // Orca fails on a description change of the element it has focused: the news comes as
-    // the focus on it anew, and no description change is sent for it.
-    void focusedNewsIsToldAsTheFocus()
+    // Orca fails on a description change of the element it has focused, and says its name
+    // and role again on a focus anew: the news is announced, in its words alone.
+    void focusedNewsIsAnnounced()
     {
         QFETCH(QString, keys);
         QFETCH(QString, change);
@@ -301,7 +306,8 @@ private slots:
         QTest::keyClick(m_board.get(), change.at(0).toLatin1());
         const QString after = element(name)->text(QAccessible::Description);
         QVERIFY2(after != before, qPrintable(after));
-        QVERIFY2(m_events.contains(name + " focus"), qPrintable(m_events.join(" | ")));
+        QVERIFY2(m_events.contains("notice " + after), qPrintable(m_events.join(" | ")));
+        QVERIFY2(!m_events.contains(name + " focus"), qPrintable(m_events.join(" | ")));
         QVERIFY2(!m_events.contains(name + ' ' + after), qPrintable(m_events.join(" | ")));
     }
 

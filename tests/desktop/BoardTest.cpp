@@ -101,7 +101,7 @@ private slots:
         const QStringList files{"Files:", "New game", "Save game", "Load game", "-", "Exit"};
         const QStringList options{"Options:", "Chalk board", "Tumble dice", "-", "Hint"};
         const QStringList help{"Help:", "Rules", "Match Play", "Saving and Loading"};
-        const QStringList topics{"The score board", "Dice", "Sounds", "-", "About"};
+        const QStringList topics{"The score board", "Dice", "Sounds", "-", "About", "Keys"};
         QCOMPARE(captions, files + options + help + topics);
         for (const char *name : {"GameScoreOn", "GameDieOn"}) {
             QAction *item = m_board->menuItem(QString::fromLatin1(name));

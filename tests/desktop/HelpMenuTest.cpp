@@ -139,6 +139,21 @@ private slots:
                                << QStringList{"   Ravolo Pro v1.2002.", "     Brought to you by",
                                               "      the Ravolo team"}
                                << QStringLiteral("\n") << false;
+        QTest::newRow("Keys")
+            << "Hkeys"
+            << QStringList{"Space or Return rolls the dice, or presses what the focus ring is on.",
+                           "The digits 1 to 9 flip their flaps. \"#\" (or Enter) commits the "
+                           "flaps that are up; \"%\" concedes.",
+                           "\"=\" tells the dice, the flaps and the percentage again. H asks the "
+                           "coach.",
+                           "Tab and Shift+Tab move the focus ring over the dice, the flaps, the "
+                           "number beside \"%\" and the number beside \"#\".",
+                           "F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a "
+                           "new game, Ctrl+S saves the game, Ctrl+O loads one, Ctrl+Q ends the "
+                           "program and F1 shows the rules. Escape closes a window as Cancel.",
+                           "Orca keeps the keypad for itself: with Orca, commit with \"#\" and "
+                           "concede with \"%\"."}
+            << paragraphBreak << false;
     }
     void itemShowsItsTextAndChangesNothing()
     {

@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("Hdice") << QStringLiteral("Hdice") << HelpTopic::Dice;
         QTest::newRow("Haudio") << QStringLiteral("Haudio") << HelpTopic::Sounds;
         QTest::newRow("Habout") << QStringLiteral("Habout") << HelpTopic::About;
+        QTest::newRow("Hkeys") << QStringLiteral("Hkeys") << HelpTopic::Keys;
     }
     void helpBoxes()
     {
