@@ -1,7 +1,6 @@
 // The main window: the table, the menus, the keys of keyboard play and the end of the program.
 #include "desktop/Board.h"
 
-#include "core/Coach.h"
 #include "desktop/Gfile.h"
 #include "desktop/Gplayer.h"
 #include "desktop/MenuBar.h"
@@ -121,16 +120,6 @@ void Board::buildMenus()
         ->setCheckable(true);
     addItem(options, "GameDieOn", tr("Tumble dice"), command(&core::Game::GameDieOn))
         ->setCheckable(true);
-    // The coach: H, as a window shortcut, works only while this window takes input.
-    options->addSeparator();
-    addItem(
-        options, "Hint", tr("Hint"),
-        [this] {
-            core::showHint(m_state, *m_host);
-            m_table->update();
-        },
-        QKeySequence(Qt::Key_H));
-
     QMenu *helper = bar->addMenu(tr("Help"));
     helper->setObjectName(QStringLiteral("Helper"));
     addItem(helper, "Hrules", tr("Rules"), help(core::HelpTopic::Rules), QKeySequence(Qt::Key_F1));
