@@ -1,6 +1,7 @@
 // The main window: the table, the menus, the keys of keyboard play and the end of the program.
 #include "desktop/Board.h"
 
+#include "desktop/CoachWindow.h"
 #include "desktop/Gfile.h"
 #include "desktop/Gplayer.h"
 #include "desktop/MenuBar.h"
@@ -30,7 +31,8 @@ Board::Board()
     setWindowIcon(gameIcon());
 
     m_host = std::make_unique<QtHost>(*this);
-    m_game = std::make_unique<core::Game>(m_state, *m_host);
+    m_gradingHost = std::make_unique<core::GradingHost>(*m_host, m_state, m_grades);
+    m_game = std::make_unique<core::Game>(m_state, *m_gradingHost);
     m_table = new TableView(m_state, *m_game, this);
     m_table->setObjectName(QStringLiteral("table"));
     setCentralWidget(m_table);
@@ -45,6 +47,19 @@ Board::Board()
     });
     connect(m_table, &TableView::stateChanged, m_scores.get(),
             [this] { m_scores->setNext(m_state.current()); });
+
+    m_coach = std::make_unique<CoachWindow>(m_state, m_grades);
+    m_coach->installEventFilter(this);
+    connect(m_coach.get(), &CoachWindow::closed, this,
+            [this] { menuItem(QStringLiteral("Coach"))->setChecked(false); });
+    connect(m_coach.get(), &CoachWindow::keysBack, this, [this] {
+        activateWindow();
+        setFocus(Qt::OtherFocusReason);
+    });
+    // It follows the game at every step: the player's commands, and whatever a computer
+    // turn does between the boxes it shows.
+    connect(m_table, &TableView::stateChanged, m_coach.get(), &CoachWindow::refresh);
+    m_gradingHost->setObserver([this] { m_coach->refresh(); });
 
     buildMenus();
     // Every key goes to the window's own handler: no widget inside takes the focus, the
@@ -120,6 +135,12 @@ void Board::buildMenus()
         ->setCheckable(true);
     addItem(options, "GameDieOn", tr("Tumble dice"), command(&core::Game::GameDieOn))
         ->setCheckable(true);
+    // The coach; H, which the window takes itself, shows it and then hands it the keys.
+    options->addSeparator();
+    QAction *coach = addItem(options, "Coach", tr("Coach") + QStringLiteral("\tH"),
+                             [this](bool checked) { showCoach(checked); });
+    coach->setCheckable(true);
+
     QMenu *helper = bar->addMenu(tr("Help"));
     helper->setObjectName(QStringLiteral("Helper"));
     addItem(helper, "Hrules", tr("Rules"), help(core::HelpTopic::Rules), QKeySequence(Qt::Key_F1));
@@ -154,6 +175,31 @@ void Board::takeKeysBack()
     // meant to open it would close it again.
     if (isActiveWindow())
         setFocus(Qt::OtherFocusReason);
+}
+
+void Board::showCoach(bool shown)
+{
+    menuItem(QStringLiteral("Coach"))->setChecked(shown);
+    if (!shown) {
+        m_coach->hide();
+        return;
+    }
+    if (m_coach->isVisible())
+        return;
+    tieToMainWindow(*m_coach, *this);
+    m_coach->placeBeside(*this);
+    m_coach->show();
+    // The table keeps the keys, also where the window manager hands them to a new window.
+    activateWindow();
+}
+
+void Board::coachKey()
+{
+    if (!m_coach->isVisible()) {
+        showCoach(true);
+        return;
+    }
+    m_coach->takeKeys();
 }
 
 void Board::run(void (core::Game::*command)())
@@ -225,6 +271,8 @@ void Board::keyPressEvent(QKeyEvent *event)
         m_table->pressKey({ElementKind::Conceed, 0, 0, 0, 0, 0});
     else if (text == QLatin1String("="))
         m_table->repeatState();
+    else if (key == Qt::Key_H)
+        coachKey();
 }
 
 void Board::focusInEvent(QFocusEvent *event)
@@ -242,6 +290,7 @@ void Board::closeEvent(QCloseEvent *event)
         return;
     }
     m_scores->hide();
+    m_coach->hide();
     event->accept();
     QApplication::quit();
 }

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/Grades.h"
+#include "core/GradingHost.h"
 #include "core/State.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
+class CoachWindow;
 class Gfile;
 class Gplayer;
 class QAction;
@@ -30,6 +33,8 @@ public:
     /// The players and file windows are made at their first use, not at start-up.
     Gplayer *players();
     Scores *scores() const { return m_scores.get(); }
+    CoachWindow *coach() const { return m_coach.get(); }
+    const core::Grades &grades() const { return m_grades; }
     Gfile *files();
 
     /// The menu item of that name: "GameNew", "GameScoreOn", "Hrules" and so on.
@@ -49,12 +54,20 @@ private:
     void syncChecks();
     /// Gives the keys back to the table once no menu is open any more.
     void takeKeysBack();
+    /// Shows the coach beside the table, or hides it; the table keeps the keys.
+    void showCoach(bool shown);
+    /// The key H: shows the coach, or, shown, hands it the keys.
+    void coachKey();
 
     core::State m_state;
     std::unique_ptr<QtHost> m_host;
+    core::Grades m_grades;
+    /// The game reaches the real host through the grading one.
+    std::unique_ptr<core::GradingHost> m_gradingHost;
     std::unique_ptr<core::Game> m_game;
     TableView *m_table = nullptr;
     std::unique_ptr<Gplayer> m_players;
     std::unique_ptr<Scores> m_scores;
+    std::unique_ptr<CoachWindow> m_coach;
     std::unique_ptr<Gfile> m_files;
 };

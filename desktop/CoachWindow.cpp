@@ -1,0 +1,538 @@
+// The coach's window: sections of lines under their headings, rebuilt as the game goes on.
+#include "desktop/CoachWindow.h"
+
+#include "desktop/CoachChart.h"
+#include "desktop/CoachWords.h"
+#include "desktop/Windowing.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+/// Characters a line holds before it wraps.
+constexpr int LineCharacters = 52;
+
+void paintFocus(QWidget &widget, QPainter &painter)
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+}
+
+} // namespace
+
+// A line of the window: in the Tab order, read with its heading.
+class CoachLine : public QLabel
+{
+public:
+    explicit CoachLine(QWidget *parent) : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setContentsMargins(2, 1, 2, 1);
+    }
+
+    void setLine(const QString &heading, const QString &text)
+    {
+        setText(text);
+        setAccessibleName(heading + QStringLiteral(": ") + text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            paintFocus(*this, painter);
+        }
+    }
+};
+
+// A row of a table: cells laid out in columns that the rows of the table share. A header row
+// takes no focus; the others are read as one line each.
+class CoachRow : public QWidget
+{
+public:
+    CoachRow(QWidget *parent, bool isHeader, int index) : QWidget(parent), m_index(index)
+    {
+        setFocusPolicy(isHeader ? Qt::NoFocus : Qt::StrongFocus);
+        if (isHeader) {
+            QFont bold = font();
+            bold.setBold(true);
+            setFont(bold);
+        }
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    std::function<void(int)> onEnter;
+    std::function<void(int)> onFocus;
+    std::function<void()> onLeave;
+
+    void setCells(const QStringList &cells, const QString &spoken)
+    {
+        m_cells = cells;
+        setAccessibleName(spoken);
+        update();
+    }
+    const QStringList &cells() const { return m_cells; }
+    void setColumns(const QList<int> &starts)
+    {
+        m_starts = starts;
+        update();
+    }
+    /// The width each cell needs.
+    QList<int> cellWidths() const
+    {
+        QList<int> widths;
+        for (const QString &cell : m_cells)
+            widths << fontMetrics().horizontalAdvance(cell);
+        return widths;
+    }
+    /// Numbers stand right-aligned in their column.
+    void setRightAligned(const QList<bool> &right) { m_right = right; }
+
+    QSize sizeHint() const override
+    {
+        const int end = m_starts.isEmpty() ? 0 : m_starts.back();
+        return {end, fontMetrics().height() + 2};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (qsizetype i = 0; i < m_cells.size() && i + 1 < m_starts.size(); ++i) {
+            const QRect cell(m_starts[i], 0, m_starts[i + 1] - m_starts[i] - gap(), height());
+            const bool right = i < m_right.size() && m_right[i];
+            painter.drawText(cell, Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft),
+                             m_cells[i]);
+        }
+        if (hasFocus())
+            paintFocus(*this, painter);
+    }
+    void enterEvent(QEnterEvent *) override
+    {
+        if (onEnter)
+            onEnter(m_index);
+    }
+    void leaveEvent(QEvent *) override
+    {
+        if (onLeave)
+            onLeave();
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+        if (onFocus)
+            onFocus(m_index);
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+
+public:
+    int gap() const { return fontMetrics().horizontalAdvance(QStringLiteral("  ")); }
+
+private:
+    int m_index;
+    QStringList m_cells;
+    QList<int> m_starts;
+    QList<bool> m_right;
+};
+
+namespace {
+
+QLabel *heading(QWidget *parent, QVBoxLayout *layout)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setContentsMargins(0, label->fontMetrics().height() / 3, 0, 0);
+    layout->addWidget(label);
+    return label;
+}
+
+CoachLine *line(QWidget *parent, QVBoxLayout *layout)
+{
+    auto *text = new CoachLine(parent);
+    layout->addWidget(text);
+    return text;
+}
+
+/// A box for the rows of a table, one under the other.
+QWidget *rowBox(QWidget *parent, QVBoxLayout *layout, QVBoxLayout *&rows)
+{
+    auto *box = new QWidget(parent);
+    rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    layout->addWidget(box);
+    return box;
+}
+
+} // namespace
+
+CoachWindow::CoachWindow(const core::State &state, const core::Grades &grades, QWidget *parent)
+    : QWidget(parent), m_state(state), m_grades(grades)
+{
+    setObjectName(QStringLiteral("Coach"));
+    setWindowTitle(QCoreApplication::translate("Coach", "Coach"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    // Shown, it leaves the keys with the table.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_layout->setSpacing(1);
+
+    m_adviceHeading = heading(this, m_layout);
+    m_adviceLines = {line(this, m_layout), line(this, m_layout)};
+
+    m_choicesHeading = heading(this, m_layout);
+    QVBoxLayout *choiceRows = nullptr;
+    m_choices = rowBox(this, m_layout, choiceRows);
+    m_choicesHeader = new CoachRow(m_choices, true, -1);
+    choiceRows->addWidget(m_choicesHeader);
+
+    m_chartHeading = heading(this, m_layout);
+    m_chart = new CoachChart(this);
+    m_chart->setObjectName(QStringLiteral("chart"));
+    m_layout->addWidget(m_chart, 0, Qt::AlignHCenter);
+    m_chartCaption = line(this, m_layout);
+
+    m_gradeHeading = heading(this, m_layout);
+    m_gradeLine = line(this, m_layout);
+    m_gradeLine->setObjectName(QStringLiteral("grade"));
+
+    m_reviewHeading = heading(this, m_layout);
+    m_reviewLines = {line(this, m_layout), line(this, m_layout), line(this, m_layout)};
+
+    m_totalsHeading = heading(this, m_layout);
+    QVBoxLayout *totalsRows = nullptr;
+    m_totals = rowBox(this, m_layout, totalsRows);
+    m_totalsHeader = new CoachRow(m_totals, true, -1);
+    totalsRows->addWidget(m_totalsHeader);
+    m_luckNote = line(this, m_layout);
+
+    const int width = fontMetrics().averageCharWidth() * LineCharacters;
+    for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        widget->setFixedWidth(widget == m_chart ? m_chart->sizeHint().width() : width);
+}
+
+CoachWindow::~CoachWindow() = default;
+
+CoachRow *CoachWindow::choiceRow(std::size_t index)
+{
+    while (m_choiceRows.size() <= index) {
+        auto *row = new CoachRow(m_choices, false, static_cast<int>(m_choiceRows.size()));
+        row->setFixedWidth(m_choices->width());
+        row->setRightAligned({false, true, true, false});
+        row->onEnter = [this](int i) {
+            m_hoveredChoice = i;
+            showChart();
+        };
+        row->onLeave = [this] {
+            m_hoveredChoice = -1;
+            showChart();
+        };
+        row->onFocus = [this](int) { showChart(); };
+        static_cast<QVBoxLayout *>(m_choices->layout())->addWidget(row);
+        m_choiceRows.push_back(row);
+    }
+    return m_choiceRows[index];
+}
+
+CoachRow *CoachWindow::totalsRow(std::size_t index)
+{
+    while (m_totalsRows.size() <= index) {
+        auto *row = new CoachRow(m_totals, false, static_cast<int>(m_totalsRows.size()));
+        row->setFixedWidth(m_totals->width());
+        row->setRightAligned({false, true, true, true, true});
+        static_cast<QVBoxLayout *>(m_totals->layout())->addWidget(row);
+        m_totalsRows.push_back(row);
+    }
+    return m_totalsRows[index];
+}
+
+QString CoachWindow::signature() const
+{
+    QString key;
+    for (int n = 1; n <= 9; ++n) {
+        const core::FlapState &flap = m_state.Flap[static_cast<std::size_t>(n)];
+        key += QChar(flap.isLocked() ? u'L' : flap.isUp() ? u'u' : u'.');
+    }
+    key +=
+        core::isRolled(m_state) ? QStringLiteral("r%1").arg(m_state.DiceTotal.value()) : QString();
+    key += QLatin1Char('|') + QString::fromStdString(m_state.currentName());
+    key += QStringLiteral("|%1|%2").arg(m_grades.gradedCount()).arg(m_grades.reviewedCount());
+    return key;
+}
+
+void CoachWindow::refresh()
+{
+    if (!isVisible())
+        return;
+    const QString key = signature();
+    if (key == m_shown)
+        return;
+    m_shown = key;
+    rebuild();
+}
+
+void CoachWindow::alignColumns(CoachRow *header, const std::vector<CoachRow *> &rows)
+{
+    QList<int> widest = header->cellWidths();
+    for (const CoachRow *row : rows) {
+        if (row->isHidden())
+            continue;
+        const QList<int> widths = row->cellWidths();
+        for (qsizetype i = 0; i < widths.size(); ++i) {
+            if (i < widest.size())
+                widest[i] = std::max(widest[i], widths[i]);
+            else
+                widest << widths[i];
+        }
+    }
+    QList<int> starts{2};
+    for (int width : widest)
+        starts << starts.back() + width + header->gap();
+    header->setColumns(starts);
+    for (CoachRow *row : rows)
+        row->setColumns(starts);
+}
+
+void CoachWindow::rebuild()
+{
+    using Moment = core::CoachAdvice::Moment;
+    m_advice = core::adviceFor(m_state);
+    const std::string player = m_state.currentName();
+
+    m_adviceHeading->setText(CoachWords::adviceHeading(player));
+    const QStringList advice = CoachWords::advice(m_advice);
+    for (std::size_t i = 0; i < m_adviceLines.size(); ++i) {
+        const bool isShown = static_cast<qsizetype>(i) < advice.size();
+        if (isShown)
+            m_adviceLines[i]->setLine(m_adviceHeading->text(), advice[static_cast<qsizetype>(i)]);
+        m_adviceLines[i]->setVisible(isShown);
+    }
+
+    const bool hasChoices = m_advice.moment == Moment::Rolled;
+    m_choicesHeading->setVisible(hasChoices);
+    m_choices->setVisible(hasChoices);
+    if (hasChoices) {
+        m_choicesHeading->setText(CoachWords::choicesHeading());
+        m_choicesHeader->setCells(CoachWords::choiceColumns(), QString());
+        m_choicesHeader->setRightAligned({false, true, true, false});
+        for (std::size_t i = 0; i < m_advice.choices.size(); ++i)
+            choiceRow(i)->setCells(CoachWords::choiceCells(m_advice, i),
+                                   CoachWords::choicesHeading() + QLatin1Char(' ') +
+                                       CoachWords::choiceLine(m_advice, i));
+        for (std::size_t i = 0; i < m_choiceRows.size(); ++i)
+            m_choiceRows[i]->setVisible(i < m_advice.choices.size());
+        alignColumns(m_choicesHeader, m_choiceRows);
+    }
+    if (m_hoveredChoice >= static_cast<int>(m_advice.choices.size()))
+        m_hoveredChoice = -1;
+
+    m_chartHeading->setText(CoachWords::chartHeading());
+    showChart();
+
+    m_gradeHeading->setText(CoachWords::gradeHeading());
+    m_gradeLine->setLine(m_gradeHeading->text(), CoachWords::grade(m_grades.lastGrade()));
+
+    m_reviewHeading->setText(CoachWords::reviewHeading());
+    const QStringList review = CoachWords::review(m_grades.lastReview());
+    for (std::size_t i = 0; i < m_reviewLines.size(); ++i) {
+        const bool isShown = static_cast<qsizetype>(i) < review.size();
+        if (isShown)
+            m_reviewLines[i]->setLine(m_reviewHeading->text(), review[static_cast<qsizetype>(i)]);
+        m_reviewLines[i]->setVisible(isShown);
+    }
+
+    m_totalsHeading->setText(CoachWords::totalsHeading());
+    const auto &totals = m_grades.totals();
+    m_totalsHeading->setVisible(!totals.empty());
+    m_totals->setVisible(!totals.empty());
+    m_luckNote->setVisible(!totals.empty());
+    if (!totals.empty()) {
+        m_totalsHeader->setCells(CoachWords::totalsColumns(), QString());
+        m_totalsHeader->setRightAligned({false, true, true, true, true});
+        for (std::size_t i = 0; i < totals.size(); ++i)
+            totalsRow(i)->setCells(CoachWords::totalsCells(totals[i]),
+                                   m_totalsHeading->text() + QStringLiteral(": ") +
+                                       CoachWords::totalsLine(totals[i]));
+        for (std::size_t i = 0; i < m_totalsRows.size(); ++i)
+            m_totalsRows[i]->setVisible(i < totals.size());
+        alignColumns(m_totalsHeader, m_totalsRows);
+        m_luckNote->setLine(m_totalsHeading->text(), CoachWords::luckNote());
+    }
+
+    // The Tab order follows the lines down the window, rows made later among them.
+    QWidget *previous = nullptr;
+    const auto chain = [&previous](QWidget *next) {
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (CoachLine *text : m_adviceLines)
+        chain(text);
+    for (CoachRow *row : m_choiceRows)
+        chain(row);
+    chain(m_chart);
+    chain(m_chartCaption);
+    chain(m_gradeLine);
+    for (CoachLine *text : m_reviewLines)
+        chain(text);
+    for (CoachRow *row : m_totalsRows)
+        chain(row);
+    chain(m_luckNote);
+}
+
+void CoachWindow::showChart()
+{
+    int choice = 0;
+    if (m_advice.moment == core::CoachAdvice::Moment::Rolled) {
+        if (m_hoveredChoice >= 0) {
+            choice = m_hoveredChoice;
+        } else {
+            for (std::size_t i = 0; i < m_advice.choices.size() && i < m_choiceRows.size(); ++i) {
+                if (m_choiceRows[i]->hasFocus())
+                    choice = static_cast<int>(i);
+            }
+        }
+    }
+    m_chartChoice = choice;
+    const auto index = static_cast<std::size_t>(choice);
+    const core::Finals finals = m_advice.finals(index);
+    const QString caption = CoachWords::chartCaption(m_advice, index);
+    m_chart->setFinals(finals, m_advice.expected(index),
+                       CoachWords::chartHeading() + QStringLiteral(": ") + caption +
+                           QLatin1Char(' ') + CoachWords::chartWords(finals));
+    m_chartCaption->setLine(CoachWords::chartHeading(), caption);
+}
+
+QStringList CoachWindow::spokenLines() const
+{
+    QStringList lines;
+    for (QWidget *widget = nextInFocusChain(); widget != nullptr && widget != this;
+         widget = widget->nextInFocusChain()) {
+        if (widget->window() != this)
+            break;
+        if (widget->isVisibleTo(this) && widget->focusPolicy() != Qt::NoFocus)
+            lines << widget->accessibleName();
+        if (widget == m_luckNote)
+            break;
+    }
+    return lines;
+}
+
+void CoachWindow::placeBeside(const QWidget &table)
+{
+    if (m_table != &table) {
+        m_table = &table;
+        const_cast<QWidget &>(table).installEventFilter(this);
+    }
+    const QRect beside = table.frameGeometry();
+    const QScreen *screen = table.screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+    // Before the window manager has framed this window, it frames it as it framed the table.
+    const QMargins frame = isVisible() && frameGeometry() != geometry()
+                               ? QMargins(geometry().left() - frameGeometry().left(),
+                                          geometry().top() - frameGeometry().top(),
+                                          frameGeometry().right() - geometry().right(),
+                                          frameGeometry().bottom() - geometry().bottom())
+                               : QMargins(table.geometry().left() - beside.left(),
+                                          table.geometry().top() - beside.top(),
+                                          beside.right() - table.geometry().right(),
+                                          beside.bottom() - table.geometry().bottom());
+    const QSize outer = sizeHint().expandedTo(size()).grownBy(frame);
+    const int gap = fontMetrics().averageCharWidth();
+    QPoint at(beside.right() + 1 + gap, beside.top());
+    if (!room.isNull() && at.x() + outer.width() > room.right() + 1 &&
+        beside.left() - gap - outer.width() >= room.left())
+        at.setX(beside.left() - gap - outer.width());
+    if (!room.isNull())
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
+    // A window's position is that of its frame.
+    move(at);
+}
+
+void CoachWindow::takeKeys()
+{
+    activateWindow();
+    raise();
+    if (focusWidget() == nullptr || !focusWidget()->isVisible())
+        m_adviceLines.front()->setFocus(Qt::TabFocusReason);
+}
+
+void CoachWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_shown.clear();
+    refresh();
+    if (m_table != nullptr) {
+        placeBeside(*m_table);
+        // Once framed, its frame may differ from the table's.
+        QTimer::singleShot(100, this, [this] {
+            if (m_table != nullptr && isVisible())
+                placeBeside(*m_table);
+        });
+    }
+}
+
+bool CoachWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && event->type() == QEvent::Move && isVisible())
+        placeBeside(*m_table);
+    return QWidget::eventFilter(watched, event);
+}
+
+void CoachWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+void CoachWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            emit keysBack();
+            return;
+        case Qt::Key_Down:
+            focusNextPrevChild(true);
+            return;
+        case Qt::Key_Up:
+            focusNextPrevChild(false);
+            return;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
