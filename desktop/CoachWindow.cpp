@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -24,8 +25,12 @@
 
 namespace {
 
-/// Characters a line holds before it wraps.
-constexpr int LineCharacters = 52;
+/// Characters a line holds before it wraps, in one column and in each of two.
+constexpr int OneColumnCharacters = 62;
+constexpr int TwoColumnCharacters = 50;
+/// Lines the window holds at most in one column: the longest advice, nine choices, the
+/// chart, the grade, the review and four players' totals.
+constexpr int MostLines = 38;
 
 void paintFocus(QWidget &widget, QPainter &painter)
 {
@@ -65,7 +70,7 @@ protected:
     }
 };
 
-// A row of a table: cells laid out in columns that the rows of the table share. A header row
+// A row of a table: a label a cell, in columns that the rows of the table share. A header row
 // takes no focus; the others are read as one line each.
 class CoachRow : public QWidget
 {
@@ -85,48 +90,57 @@ public:
     std::function<void(int)> onFocus;
     std::function<void()> onLeave;
 
-    void setCells(const QStringList &cells, const QString &spoken)
+    /// The cells, and the line a screen reader reads for the row. Numbers stand
+    /// right-aligned in their column where `right` says so.
+    void setCells(const QStringList &cells, const QString &spoken, const QList<bool> &right)
     {
-        m_cells = cells;
+        while (m_cells.size() < cells.size()) {
+            auto *cell = new QLabel(this);
+            cell->setTextFormat(Qt::PlainText);
+            cell->setAttribute(Qt::WA_TransparentForMouseEvents);
+            cell->show();
+            m_cells << cell;
+        }
+        for (qsizetype i = 0; i < m_cells.size(); ++i) {
+            m_cells[i]->setText(i < cells.size() ? cells[i] : QString());
+            const bool isRight = i < right.size() && right[i];
+            m_cells[i]->setAlignment(Qt::AlignVCenter | (isRight ? Qt::AlignRight : Qt::AlignLeft));
+            m_cells[i]->setVisible(i < cells.size() && !cells[i].isEmpty());
+        }
         setAccessibleName(spoken);
-        update();
-    }
-    const QStringList &cells() const { return m_cells; }
-    void setColumns(const QList<int> &starts)
-    {
-        m_starts = starts;
-        update();
     }
     /// The width each cell needs.
     QList<int> cellWidths() const
     {
         QList<int> widths;
-        for (const QString &cell : m_cells)
-            widths << fontMetrics().horizontalAdvance(cell);
+        for (const QLabel *cell : m_cells)
+            widths << (cell->isVisibleTo(this) ? cell->sizeHint().width() : 0);
         return widths;
     }
-    /// Numbers stand right-aligned in their column.
-    void setRightAligned(const QList<bool> &right) { m_right = right; }
+    /// Where each column starts, and where the last one ends.
+    void setColumns(const QList<int> &starts)
+    {
+        for (qsizetype i = 0; i < m_cells.size() && i + 1 < starts.size(); ++i)
+            m_cells[i]->setGeometry(starts[i], 1, starts[i + 1] - starts[i] - gap(),
+                                    m_cells[i]->sizeHint().height());
+    }
+    int gap() const { return fontMetrics().horizontalAdvance(QStringLiteral("  ")); }
 
     QSize sizeHint() const override
     {
-        const int end = m_starts.isEmpty() ? 0 : m_starts.back();
-        return {end, fontMetrics().height() + 2};
+        int height = fontMetrics().height();
+        for (const QLabel *cell : m_cells)
+            height = std::max(height, cell->sizeHint().height());
+        return {0, height + 2};
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        for (qsizetype i = 0; i < m_cells.size() && i + 1 < m_starts.size(); ++i) {
-            const QRect cell(m_starts[i], 0, m_starts[i + 1] - m_starts[i] - gap(), height());
-            const bool right = i < m_right.size() && m_right[i];
-            painter.drawText(cell, Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft),
-                             m_cells[i]);
-        }
-        if (hasFocus())
+        if (hasFocus()) {
+            QPainter painter(this);
             paintFocus(*this, painter);
+        }
     }
     void enterEvent(QEnterEvent *) override
     {
@@ -151,14 +165,9 @@ protected:
         update();
     }
 
-public:
-    int gap() const { return fontMetrics().horizontalAdvance(QStringLiteral("  ")); }
-
 private:
     int m_index;
-    QStringList m_cells;
-    QList<int> m_starts;
-    QList<bool> m_right;
+    QList<QLabel *> m_cells;
 };
 
 namespace {
@@ -167,6 +176,7 @@ QLabel *heading(QWidget *parent, QVBoxLayout *layout)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -205,9 +215,16 @@ CoachWindow::CoachWindow(const core::State &state, const core::Grades &grades, Q
     // Shown, it leaves the keys with the table.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    m_layout = new QVBoxLayout(this);
-    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto *columns = new QHBoxLayout(this);
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    m_layout = new QVBoxLayout;
     m_layout->setSpacing(1);
+    m_right = new QVBoxLayout;
+    m_right->setSpacing(1);
+    columns->addLayout(m_layout);
+    columns->addLayout(m_right);
+    columns->setAlignment(m_layout, Qt::AlignTop);
+    columns->setAlignment(m_right, Qt::AlignTop);
 
     m_adviceHeading = heading(this, m_layout);
     m_adviceLines = {line(this, m_layout), line(this, m_layout)};
@@ -237,10 +254,32 @@ CoachWindow::CoachWindow(const core::State &state, const core::Grades &grades, Q
     m_totalsHeader = new CoachRow(m_totals, true, -1);
     totalsRows->addWidget(m_totalsHeader);
     m_luckNote = line(this, m_layout);
+    m_rightWidgets = {m_gradeHeading, m_gradeLine, m_reviewHeading};
+    for (CoachLine *text : m_reviewLines)
+        m_rightWidgets.push_back(text);
+    m_rightWidgets.insert(m_rightWidgets.end(), {m_totalsHeading, m_totals, m_luckNote});
+    arrange(false);
+}
 
-    const int width = fontMetrics().averageCharWidth() * LineCharacters;
+void CoachWindow::arrange(bool twoColumns)
+{
+    m_isTwoColumns = twoColumns;
+    for (QWidget *widget : m_rightWidgets) {
+        m_layout->removeWidget(widget);
+        m_right->removeWidget(widget);
+        (twoColumns ? m_right : m_layout)->addWidget(widget);
+    }
+    const int width =
+        fontMetrics().averageCharWidth() * (twoColumns ? TwoColumnCharacters : OneColumnCharacters);
     for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         widget->setFixedWidth(widget == m_chart ? m_chart->sizeHint().width() : width);
+    for (CoachRow *row : m_choiceRows)
+        row->setFixedWidth(width);
+    for (CoachRow *row : m_totalsRows)
+        row->setFixedWidth(width);
+    m_choicesHeader->setFixedWidth(width);
+    m_totalsHeader->setFixedWidth(width);
+    m_shown.clear();
 }
 
 CoachWindow::~CoachWindow() = default;
@@ -250,7 +289,6 @@ CoachRow *CoachWindow::choiceRow(std::size_t index)
     while (m_choiceRows.size() <= index) {
         auto *row = new CoachRow(m_choices, false, static_cast<int>(m_choiceRows.size()));
         row->setFixedWidth(m_choices->width());
-        row->setRightAligned({false, true, true, false});
         row->onEnter = [this](int i) {
             m_hoveredChoice = i;
             showChart();
@@ -271,7 +309,6 @@ CoachRow *CoachWindow::totalsRow(std::size_t index)
     while (m_totalsRows.size() <= index) {
         auto *row = new CoachRow(m_totals, false, static_cast<int>(m_totalsRows.size()));
         row->setFixedWidth(m_totals->width());
-        row->setRightAligned({false, true, true, true, true});
         static_cast<QVBoxLayout *>(m_totals->layout())->addWidget(row);
         m_totalsRows.push_back(row);
     }
@@ -345,12 +382,13 @@ void CoachWindow::rebuild()
     m_choices->setVisible(hasChoices);
     if (hasChoices) {
         m_choicesHeading->setText(CoachWords::choicesHeading());
-        m_choicesHeader->setCells(CoachWords::choiceColumns(), QString());
-        m_choicesHeader->setRightAligned({false, true, true, false});
+        const QList<bool> right{false, true, true, false};
+        m_choicesHeader->setCells(CoachWords::choiceColumns(), QString(), right);
         for (std::size_t i = 0; i < m_advice.choices.size(); ++i)
             choiceRow(i)->setCells(CoachWords::choiceCells(m_advice, i),
                                    CoachWords::choicesHeading() + QLatin1Char(' ') +
-                                       CoachWords::choiceLine(m_advice, i));
+                                       CoachWords::choiceLine(m_advice, i),
+                                   right);
         for (std::size_t i = 0; i < m_choiceRows.size(); ++i)
             m_choiceRows[i]->setVisible(i < m_advice.choices.size());
         alignColumns(m_choicesHeader, m_choiceRows);
@@ -379,12 +417,13 @@ void CoachWindow::rebuild()
     m_totals->setVisible(!totals.empty());
     m_luckNote->setVisible(!totals.empty());
     if (!totals.empty()) {
-        m_totalsHeader->setCells(CoachWords::totalsColumns(), QString());
-        m_totalsHeader->setRightAligned({false, true, true, true, true});
+        const QList<bool> right{false, true, true, true, true};
+        m_totalsHeader->setCells(CoachWords::totalsColumns(), QString(), right);
         for (std::size_t i = 0; i < totals.size(); ++i)
             totalsRow(i)->setCells(CoachWords::totalsCells(totals[i]),
                                    m_totalsHeading->text() + QStringLiteral(": ") +
-                                       CoachWords::totalsLine(totals[i]));
+                                       CoachWords::totalsLine(totals[i]),
+                                   right);
         for (std::size_t i = 0; i < m_totalsRows.size(); ++i)
             m_totalsRows[i]->setVisible(i < totals.size());
         alignColumns(m_totalsHeader, m_totalsRows);
@@ -410,6 +449,11 @@ void CoachWindow::rebuild()
     for (CoachRow *row : m_totalsRows)
         chain(row);
     chain(m_luckNote);
+    // Laid out at once, so that the window stands as it reads, and kept on the screen as it
+    // grows.
+    layout()->activate();
+    if (m_table != nullptr)
+        placeBeside(*m_table);
 }
 
 void CoachWindow::showChart()
@@ -425,6 +469,9 @@ void CoachWindow::showChart()
             }
         }
     }
+    // A row shown or hidden under the pointer tells so before the rows are all up to date.
+    if (choice >= static_cast<int>(m_advice.choices.size()))
+        choice = 0;
     m_chartChoice = choice;
     const auto index = static_cast<std::size_t>(choice);
     const core::Finals finals = m_advice.finals(index);
@@ -469,16 +516,30 @@ void CoachWindow::placeBeside(const QWidget &table)
                                           table.geometry().top() - beside.top(),
                                           beside.right() - table.geometry().right(),
                                           beside.bottom() - table.geometry().bottom());
-    const QSize outer = sizeHint().expandedTo(size()).grownBy(frame);
+    // One column where the screen is high enough for the most the window may hold; else two,
+    // where they fit beside the table.
+    const int lineHeight = fontMetrics().height() + 4;
     const int gap = fontMetrics().averageCharWidth();
+    const int twoWide = 2 * TwoColumnCharacters * gap + 4 * gap + frame.left() + frame.right();
+    const bool twoColumns = !room.isNull() &&
+                            MostLines * lineHeight + frame.top() + frame.bottom() > room.height() &&
+                            (room.right() - beside.right() - gap >= twoWide ||
+                             beside.left() - gap - room.left() >= twoWide);
+    if (twoColumns != m_isTwoColumns) {
+        arrange(twoColumns);
+        refresh();
+    }
+    layout()->activate();
+    const QSize outer = sizeHint().expandedTo(size()).grownBy(frame);
     QPoint at(beside.right() + 1 + gap, beside.top());
     if (!room.isNull() && at.x() + outer.width() > room.right() + 1 &&
         beside.left() - gap - outer.width() >= room.left())
         at.setX(beside.left() - gap - outer.width());
     if (!room.isNull())
         at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
-    // A window's position is that of its frame.
-    move(at);
+    if (windowHandle() == nullptr)
+        winId(); // makes the platform window
+    windowHandle()->setFramePosition(at);
 }
 
 void CoachWindow::takeKeys()

@@ -77,7 +77,13 @@ private:
     int m_hoveredChoice = -1;
     const QWidget *m_table = nullptr;
 
+    /// Puts the grade, the review and the totals beside the rest, or under it.
+    void arrange(bool twoColumns);
+    bool m_isTwoColumns = false;
+    std::vector<QWidget *> m_rightWidgets;
+
     QVBoxLayout *m_layout = nullptr;
+    QVBoxLayout *m_right = nullptr;
     QLabel *m_adviceHeading = nullptr;
     std::vector<CoachLine *> m_adviceLines;
     QLabel *m_choicesHeading = nullptr;

@@ -12,6 +12,7 @@
 #include "desktop/Translations.h"
 #include "desktop/Twips.h"
 
+#include <QCursor>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,6 +74,8 @@ private slots:
         m_board->show();
         m_board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_board.get()));
+        // The chart follows the choice under the pointer: it rests on the table.
+        QCursor::setPos(m_board->frameGeometry().center());
     }
     void cleanupTestCase() { m_board.reset(); }
 
