@@ -4,8 +4,8 @@
 // nothing.
 #include "../tests/xvfb/ComputerRounds.h"
 
-#include "desktop/QtHost.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QApplication>
 

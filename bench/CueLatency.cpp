@@ -7,10 +7,10 @@
 // chunks that arrived after the click; its latency is the arrival of its chunk less the moment
 // of the click. A sample cannot arrive before the sink plays it, so this is an upper bound: it
 // includes the recording's own delay.
-#include "desktop/Board.h"
-#include "desktop/Sound.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Sound.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
 
 #include <QApplication>
 #include <QTest>

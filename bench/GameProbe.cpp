@@ -3,10 +3,10 @@
 // scores or box.
 #include "Probe.h"
 
-#include "desktop/Board.h"
-#include "desktop/Sound.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Sound.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "../tests/xvfb/ByHand.h"
 
 #include "core/SaveFile.h"
-#include "desktop/Gfile.h"
-#include "desktop/QtHost.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QAction>
 #include <QApplication>

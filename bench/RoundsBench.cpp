@@ -3,8 +3,8 @@
 // server with a sound server (bench/run-benchmarks does); it passes or fails nothing.
 #include "../tests/xvfb/ByHand.h"
 
-#include "desktop/QtHost.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Starts the game: the main window, and nothing else until the player acts.
-#include "desktop/Board.h"
-#include "desktop/CommandLine.h"
-#include "desktop/Sound.h"
-#include "desktop/Translations.h"
-#include "desktop/Twips.h"
-#include "desktop/Windowing.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/CommandLine.h"
+#include "desktop/system/Sound.h"
+#include "desktop/system/Translations.h"
+#include "desktop/system/Windowing.h"
+#include "desktop/windows/Board.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -8,7 +8,7 @@
 #include "Check.h"
 
 #include "core/SaveFile.h"
-#include "desktop/RegularFile.h"
+#include "desktop/system/RegularFile.h"
 
 #include <stdlib.h>
 #include <unistd.h>

@@ -261,10 +261,6 @@
         <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
         <translation>%1: Runden %2, Fehler %3, Fehler je Runde %4, Glück %5</translation>
     </message>
-    <message>
-        <source>Luck above 0: points the dice cost; below 0: points they saved.</source>
-        <translation>Glück über 0: Punkte, die die Würfel gekostet haben; unter 0: Punkte, die sie erspart haben.</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

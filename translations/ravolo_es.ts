@@ -261,10 +261,6 @@
         <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
         <translation>%1: rondas %2, errores %3, errores por ronda %4, suerte %5</translation>
     </message>
-    <message>
-        <source>Luck above 0: points the dice cost; below 0: points they saved.</source>
-        <translation>Suerte por encima de 0: puntos que costaron los dados; por debajo de 0: puntos que ahorraron.</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

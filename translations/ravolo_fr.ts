@@ -261,10 +261,6 @@
         <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
         <translation>%1 : manches %2, erreurs %3, erreurs par manche %4, chance %5</translation>
     </message>
-    <message>
-        <source>Luck above 0: points the dice cost; below 0: points they saved.</source>
-        <translation>Chance au-dessus de 0 : points que les dés ont coûtés ; au-dessous de 0 : points qu’ils ont épargnés.</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

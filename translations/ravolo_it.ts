@@ -261,10 +261,6 @@
         <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
         <translation>%1: turni %2, errori %3, errori per turno %4, fortuna %5</translation>
     </message>
-    <message>
-        <source>Luck above 0: points the dice cost; below 0: points they saved.</source>
-        <translation>Fortuna sopra 0: punti costati dai dadi; sotto 0: punti risparmiati.</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -261,10 +261,6 @@
         <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
         <translation>%1: rodadas %2, erros %3, erros por rodada %4, sorte %5</translation>
     </message>
-    <message>
-        <source>Luck above 0: points the dice cost; below 0: points they saved.</source>
-        <translation>Sorte acima de 0: pontos que os dados custaram; abaixo de 0: pontos que pouparam.</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

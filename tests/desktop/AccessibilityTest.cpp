@@ -2,10 +2,10 @@
 // through a turn, presses as a screen reader gives them, and the change events it sends.
 #include "Modal.h"
 
-#include "desktop/Board.h"
-#include "desktop/QtHost.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QAccessible>
 #include <QtTest>

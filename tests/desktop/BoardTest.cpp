@@ -1,11 +1,11 @@
 // The main window under the offscreen platform: layout, menus, mouse, keys, disabled state.
 #include "Modal.h"
 
-#include "desktop/Board.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QAction>
 #include <QMenu>

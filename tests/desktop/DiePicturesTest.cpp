@@ -1,6 +1,6 @@
 // Checks the pictures built into the game's resources and its built-in sound cues.
 
-#include "desktop/Sound.h"
+#include "desktop/system/Sound.h"
 
 #include <QColor>
 #include <QFile>

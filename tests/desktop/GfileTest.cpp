@@ -1,5 +1,5 @@
 // Checks the file window: pattern and file list, folder and name box, and the closing buttons.
-#include "desktop/Gfile.h"
+#include "desktop/windows/Gfile.h"
 
 #include <QApplication>
 #include <QComboBox>

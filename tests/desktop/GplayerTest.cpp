@@ -1,5 +1,5 @@
 // Checks the players window: its first state, keys, Clear, "vs PC" and the closing buttons.
-#include "desktop/Gplayer.h"
+#include "desktop/windows/Gplayer.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // The Help menu's items: each shows its text in one box and leaves the game as it was.
 #include "Modal.h"
 
-#include "desktop/Board.h"
-#include "desktop/QtHost.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QAction>
 #include <QtTest>

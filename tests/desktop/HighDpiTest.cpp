@@ -2,10 +2,10 @@
 // blur, text is drawn at the device's own resolution, and the drag pointer follows the screen.
 #include "DieMeasure.h"
 
-#include "desktop/Board.h"
-#include "desktop/Pictures.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Pictures.h"
+#include "desktop/look/Twips.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
 
 #include <QCursor>
 #include <QGuiApplication>

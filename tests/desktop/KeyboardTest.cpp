@@ -2,12 +2,12 @@
 // keys, and the keys coming back to the window when a menu, a box or a window closes.
 #include "Modal.h"
 
-#include "desktop/Board.h"
-#include "desktop/Gplayer.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/Gplayer.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,15 +5,15 @@
 #include "Modal.h"
 
 #include "core/HelpTexts.h"
-#include "desktop/Board.h"
-#include "desktop/Gfile.h"
-#include "desktop/Gplayer.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/Sound.h"
-#include "desktop/TableView.h"
-#include "desktop/Translations.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Sound.h"
+#include "desktop/system/Translations.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/Gplayer.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QAction>
 #include <QCheckBox>

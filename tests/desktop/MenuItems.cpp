@@ -1,6 +1,6 @@
 // Prints each item of the main window's menus as "Menu > Item", one a line, for the check that
 // the manual page names them all.
-#include "desktop/Board.h"
+#include "desktop/windows/Board.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The main window under a long seeded run of random presses, drags, clicks, keys and menu
 // choices, every box and window answered at random: the state's rules hold after each event.
 #include "core/Combinations.h"
-#include "desktop/Board.h"
-#include "desktop/Gfile.h"
-#include "desktop/Gplayer.h"
-#include "desktop/Layout.h"
-#include "desktop/QtHost.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Layout.h"
+#include "desktop/look/Twips.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/Gplayer.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QAction>
 #include <QCheckBox>

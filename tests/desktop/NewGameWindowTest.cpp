@@ -1,12 +1,12 @@
 // New game through the players window, the score board, and turns passing between players.
 #include "Modal.h"
 
-#include "desktop/Board.h"
-#include "desktop/Gplayer.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/Gplayer.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QAction>
 #include <QCheckBox>

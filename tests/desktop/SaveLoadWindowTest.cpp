@@ -1,12 +1,12 @@
 // Save and load through the file window, with real files in a temporary folder.
 #include "Modal.h"
 
-#include "desktop/Board.h"
-#include "desktop/Gfile.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QAction>
 #include <QDir>

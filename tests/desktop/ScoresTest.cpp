@@ -1,5 +1,5 @@
 // Checks the score board: header, list lines in order, figures lined up past a tab, closing.
-#include "desktop/Scores.h"
+#include "desktop/windows/Scores.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Saves that the folder makes hard: names as long as a folder takes, and a folder that may
 // be written into but not listed. Any file that can be created can be saved onto again.
-#include "desktop/RegularFile.h"
+#include "desktop/system/RegularFile.h"
 
 #include "TempFolder.h"
 

@@ -4,9 +4,9 @@
 #include "TempFolder.h"
 
 #include "core/SaveFile.h"
-#include "desktop/Board.h"
-#include "desktop/Gfile.h"
-#include "desktop/QtHost.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QAction>
 #include <QApplication>

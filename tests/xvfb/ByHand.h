@@ -4,9 +4,9 @@
 #include "../desktop/Modal.h"
 
 #include "core/State.h"
-#include "desktop/Board.h"
-#include "desktop/Gplayer.h"
-#include "desktop/TableView.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/Gplayer.h"
 
 #include <QAction>
 #include <QGuiApplication>

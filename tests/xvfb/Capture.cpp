@@ -1,10 +1,10 @@
 // Shows the game in the X server it is given and saves the README's pictures into a folder.
 #include "ByHand.h"
 
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/Sound.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Sound.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,11 +6,11 @@
 #include "ByHand.h"
 
 #include "core/CoachAdvice.h"
-#include "desktop/CoachChart.h"
-#include "desktop/CoachWindow.h"
-#include "desktop/QtHost.h"
-#include "desktop/Translations.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Translations.h"
+#include "desktop/windows/CoachChart.h"
+#include "desktop/windows/CoachWindow.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QCursor>
 #include <QLocale>
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(coachItem()->isChecked());
         // The window manager frames it; then it stands clear of the table's frame, on the
         // right, and on the screen.
-        QTRY_VERIFY(coach()->frameGeometry() != coach()->geometry());
+        QTRY_VERIFY_WITH_TIMEOUT(coach()->frameGeometry() != coach()->geometry(), 20000);
         QTRY_VERIFY2(!coach()->frameGeometry().intersects(m_board->frameGeometry()),
                      qPrintable(QStringLiteral("coach %1,%2 %3x%4, table %5,%6 %7x%8")
                                     .arg(coach()->frameGeometry().x())

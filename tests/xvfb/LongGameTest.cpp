@@ -2,7 +2,7 @@
 // grows from box to box or from round to round.
 #include "ComputerRounds.h"
 
-#include "desktop/QtHost.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QtTest>
 

@@ -4,10 +4,10 @@
 #include "ByHand.h"
 
 #include "core/SaveFile.h"
-#include "desktop/Gfile.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QFontMetrics>
 #include <QListWidget>

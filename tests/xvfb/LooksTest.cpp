@@ -3,9 +3,9 @@
 // figures under their headings. Places and colours are written out from the window design.
 #include "ByHand.h"
 
-#include "desktop/Gfile.h"
-#include "desktop/Scores.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/Scores.h"
 
 #include <QDir>
 #include <QFile>

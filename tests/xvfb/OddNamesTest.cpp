@@ -3,10 +3,10 @@
 #include "ByHand.h"
 
 #include "core/SaveFile.h"
-#include "desktop/FileNames.h"
-#include "desktop/Gfile.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
+#include "desktop/system/FileNames.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>

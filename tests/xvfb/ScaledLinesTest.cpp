@@ -6,8 +6,8 @@
 
 #include "../desktop/DieMeasure.h"
 
-#include "desktop/Gfile.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/windows/Gfile.h"
 
 #include <QScrollBar>
 #include <QTemporaryDir>

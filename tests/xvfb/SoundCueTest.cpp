@@ -1,8 +1,8 @@
 // Sound cues through a real sound server: the null sink's monitor is recorded and measured.
 #include "ByHand.h"
 
-#include "desktop/Sound.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Sound.h"
 
 #include <QDir>
 #include <QElapsedTimer>

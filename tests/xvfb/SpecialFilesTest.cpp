@@ -2,10 +2,10 @@
 // each is refused at once with a message, changes nothing and stays what it was.
 #include "ByHand.h"
 
-#include "desktop/Gfile.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

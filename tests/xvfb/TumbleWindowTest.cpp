@@ -1,8 +1,8 @@
 // The dice tumble in a real X server: what the screen shows during the frames and after the roll.
 #include "ByHand.h"
 
-#include "desktop/QtHost.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/windows/QtHost.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

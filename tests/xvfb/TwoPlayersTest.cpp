@@ -1,9 +1,9 @@
 // Two players by hand in a real X server: the players window, two turns and the score board.
 #include "ByHand.h"
 
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QListWidget>
 #include <QtTest>

@@ -2,10 +2,10 @@
 // parents in the protocol log, boxes above the table, a maximize request survived.
 #include "ByHand.h"
 
-#include "desktop/Gfile.h"
-#include "desktop/Pictures.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
+#include "desktop/look/Pictures.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QFile>
 #include <QMenu>

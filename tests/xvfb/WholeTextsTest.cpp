@@ -6,12 +6,12 @@
 #include "ScreenText.h"
 
 #include "core/Messages.h"
-#include "desktop/CoachWindow.h"
-#include "desktop/Gfile.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/Translations.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Translations.h"
+#include "desktop/windows/CoachWindow.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QMenu>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The flat look of the secondary windows' controls: faces in their exact colours and a
 // one-pixel border, never a gradient or a sunken frame.
-#include "desktop/FlatStyle.h"
+#include "desktop/look/FlatStyle.h"
 
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

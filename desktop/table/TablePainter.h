@@ -1,7 +1,7 @@
 // Draws the table: the cloth, the state's elements back to front and the focus ring.
 #pragma once
 
-#include "desktop/Layout.h"
+#include "desktop/look/Layout.h"
 
 class QColor;
 class QPainter;

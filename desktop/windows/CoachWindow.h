@@ -101,5 +101,4 @@ private:
     CoachRow *m_totalsHeader = nullptr;
     std::vector<CoachRow *> m_totalsRows;
     QWidget *m_totals = nullptr;
-    CoachLine *m_luckNote = nullptr;
 };

@@ -1,5 +1,5 @@
 // The coach's bar chart, drawn in the palette's colours at any scale.
-#include "desktop/CoachChart.h"
+#include "desktop/windows/CoachChart.h"
 
 #include <QFontMetrics>
 #include <QPainter>

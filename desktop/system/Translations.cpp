@@ -1,7 +1,7 @@
 // The player's language: the translation chosen at start, and the core's messages in it.
-#include "desktop/Translations.h"
+#include "desktop/system/Translations.h"
 
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

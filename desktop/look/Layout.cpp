@@ -1,5 +1,5 @@
 // The main window's table: its elements, their places in twips and their drawing order.
-#include "desktop/Layout.h"
+#include "desktop/look/Layout.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The painted table for assistive technology: its flaps, dice and rail numbers as buttons.
 #pragma once
 
-#include "desktop/Layout.h"
+#include "desktop/look/Layout.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,11 +1,11 @@
 // The file window: its layout and the handlers that tie the drive, folder and file lists.
-#include "desktop/Gfile.h"
+#include "desktop/windows/Gfile.h"
 
 #include "core/Host.h"
-#include "desktop/FileNames.h"
-#include "desktop/FlatStyle.h"
-#include "desktop/Twips.h"
-#include "desktop/Windowing.h"
+#include "desktop/look/FlatStyle.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/FileNames.h"
+#include "desktop/system/Windowing.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

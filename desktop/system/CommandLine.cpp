@@ -1,5 +1,5 @@
 // The program's two options, answered before any window is made.
-#include "desktop/CommandLine.h"
+#include "desktop/system/CommandLine.h"
 
 #include <QCoreApplication>
 

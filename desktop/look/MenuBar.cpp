@@ -1,5 +1,5 @@
 // The main window's menu bar: the desktop's own, its bottom line drawn whole at every scale.
-#include "desktop/MenuBar.h"
+#include "desktop/look/MenuBar.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // The score board window, with list lines laid out in columns under the header's words.
-#include "desktop/Scores.h"
+#include "desktop/windows/Scores.h"
 
 #include "core/ScoreLines.h"
-#include "desktop/FlatStyle.h"
-#include "desktop/Twips.h"
-#include "desktop/Windowing.h"
+#include "desktop/look/FlatStyle.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Windowing.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,16 +1,16 @@
 // The main window: the table, the menus, the keys of keyboard play and the end of the program.
-#include "desktop/Board.h"
+#include "desktop/windows/Board.h"
 
-#include "desktop/CoachWindow.h"
-#include "desktop/Gfile.h"
-#include "desktop/Gplayer.h"
-#include "desktop/MenuBar.h"
-#include "desktop/Pictures.h"
-#include "desktop/QtHost.h"
-#include "desktop/Scores.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
-#include "desktop/Windowing.h"
+#include "desktop/look/MenuBar.h"
+#include "desktop/look/Pictures.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Windowing.h"
+#include "desktop/table/TableView.h"
+#include "desktop/windows/CoachWindow.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/Gplayer.h"
+#include "desktop/windows/QtHost.h"
+#include "desktop/windows/Scores.h"
 
 #include <QAction>
 #include <QApplication>

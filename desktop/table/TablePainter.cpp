@@ -1,9 +1,9 @@
 // Draws the table: the cloth, the state's elements back to front and the focus ring.
-#include "desktop/TablePainter.h"
+#include "desktop/table/TablePainter.h"
 
-#include "desktop/Pictures.h"
-#include "desktop/TableView.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Pictures.h"
+#include "desktop/look/Twips.h"
+#include "desktop/table/TableView.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

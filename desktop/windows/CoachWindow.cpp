@@ -1,9 +1,9 @@
 // The coach's window: sections of lines under their headings, rebuilt as the game goes on.
-#include "desktop/CoachWindow.h"
+#include "desktop/windows/CoachWindow.h"
 
-#include "desktop/CoachChart.h"
-#include "desktop/CoachWords.h"
-#include "desktop/Windowing.h"
+#include "desktop/system/Windowing.h"
+#include "desktop/windows/CoachChart.h"
+#include "desktop/windows/CoachWords.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,6 +19,7 @@
 #include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -50,7 +51,8 @@ public:
         setTextFormat(Qt::PlainText);
         setWordWrap(true);
         setFocusPolicy(Qt::StrongFocus);
-        setContentsMargins(2, 1, 2, 1);
+        // Room for ink past the lines, which scales between whole ones round into view.
+        setContentsMargins(2, 3, 2, 4);
     }
 
     void setLine(const QString &heading, const QString &text)
@@ -98,6 +100,8 @@ public:
             auto *cell = new QLabel(this);
             cell->setTextFormat(Qt::PlainText);
             cell->setAttribute(Qt::WA_TransparentForMouseEvents);
+            // A "J"'s hook stands left of where its advance starts.
+            cell->setContentsMargins(2, 1, 2, 1);
             cell->show();
             m_cells << cell;
         }
@@ -122,7 +126,7 @@ public:
     {
         for (qsizetype i = 0; i < m_cells.size() && i + 1 < starts.size(); ++i)
             m_cells[i]->setGeometry(starts[i], 1, starts[i + 1] - starts[i] - gap(),
-                                    m_cells[i]->sizeHint().height());
+                                    m_cells[i]->sizeHint().height() + 2);
     }
     int gap() const { return fontMetrics().horizontalAdvance(QStringLiteral("  ")); }
 
@@ -131,7 +135,7 @@ public:
         int height = fontMetrics().height();
         for (const QLabel *cell : m_cells)
             height = std::max(height, cell->sizeHint().height());
-        return {0, height + 2};
+        return {0, height + 4};
     }
 
 protected:
@@ -180,7 +184,7 @@ QLabel *heading(QWidget *parent, QVBoxLayout *layout)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setContentsMargins(0, label->fontMetrics().height() / 3, 0, 0);
+    label->setContentsMargins(2, label->fontMetrics().height() / 3, 2, 3);
     layout->addWidget(label);
     return label;
 }
@@ -253,11 +257,10 @@ CoachWindow::CoachWindow(const core::State &state, const core::Grades &grades, Q
     m_totals = rowBox(this, m_layout, totalsRows);
     m_totalsHeader = new CoachRow(m_totals, true, -1);
     totalsRows->addWidget(m_totalsHeader);
-    m_luckNote = line(this, m_layout);
     m_rightWidgets = {m_gradeHeading, m_gradeLine, m_reviewHeading};
     for (CoachLine *text : m_reviewLines)
         m_rightWidgets.push_back(text);
-    m_rightWidgets.insert(m_rightWidgets.end(), {m_totalsHeading, m_totals, m_luckNote});
+    m_rightWidgets.insert(m_rightWidgets.end(), {m_totalsHeading, m_totals});
     arrange(false);
 }
 
@@ -354,9 +357,11 @@ void CoachWindow::alignColumns(CoachRow *header, const std::vector<CoachRow *> &
                 widest << widths[i];
         }
     }
+    // Two pixels more than the text's advance: at scales between whole ones a glyph's ink
+    // reaches past it.
     QList<int> starts{2};
     for (int width : widest)
-        starts << starts.back() + width + header->gap();
+        starts << starts.back() + width + 2 + header->gap();
     header->setColumns(starts);
     for (CoachRow *row : rows)
         row->setColumns(starts);
@@ -415,7 +420,6 @@ void CoachWindow::rebuild()
     const auto &totals = m_grades.totals();
     m_totalsHeading->setVisible(!totals.empty());
     m_totals->setVisible(!totals.empty());
-    m_luckNote->setVisible(!totals.empty());
     if (!totals.empty()) {
         const QList<bool> right{false, true, true, true, true};
         m_totalsHeader->setCells(CoachWords::totalsColumns(), QString(), right);
@@ -427,7 +431,6 @@ void CoachWindow::rebuild()
         for (std::size_t i = 0; i < m_totalsRows.size(); ++i)
             m_totalsRows[i]->setVisible(i < totals.size());
         alignColumns(m_totalsHeader, m_totalsRows);
-        m_luckNote->setLine(m_totalsHeading->text(), CoachWords::luckNote());
     }
 
     // The Tab order follows the lines down the window, rows made later among them.
@@ -448,7 +451,6 @@ void CoachWindow::rebuild()
         chain(text);
     for (CoachRow *row : m_totalsRows)
         chain(row);
-    chain(m_luckNote);
     // Laid out at once, so that the window stands as it reads, and kept on the screen as it
     // grows.
     layout()->activate();
@@ -491,8 +493,6 @@ QStringList CoachWindow::spokenLines() const
             break;
         if (widget->isVisibleTo(this) && widget->focusPolicy() != Qt::NoFocus)
             lines << widget->accessibleName();
-        if (widget == m_luckNote)
-            break;
     }
     return lines;
 }
@@ -537,9 +537,9 @@ void CoachWindow::placeBeside(const QWidget &table)
         at.setX(beside.left() - gap - outer.width());
     if (!room.isNull())
         at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
-    if (windowHandle() == nullptr)
-        winId(); // makes the platform window
-    windowHandle()->setFramePosition(at);
+    // A window's position is that of its frame; nothing moves when it already stands there.
+    if (frameGeometry().topLeft() != at)
+        move(at);
 }
 
 void CoachWindow::takeKeys()

@@ -1,5 +1,5 @@
 // Twips and colours of the window design, converted for Qt.
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -54,7 +54,5 @@ QString totalsHeading();
 QStringList totalsColumns();
 QStringList totalsCells(const core::PlayerTotals &totals);
 QString totalsLine(const core::PlayerTotals &totals);
-/// What a luck figure's sign means.
-QString luckNote();
 
 } // namespace CoachWords

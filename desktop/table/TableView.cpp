@@ -1,11 +1,11 @@
 // The painted table: where its elements lie (TablePainter draws them), and the presses, drags,
 // releases, clicks and keyboard focus that it turns into the game's commands.
-#include "desktop/TableView.h"
+#include "desktop/table/TableView.h"
 
-#include "desktop/Pictures.h"
-#include "desktop/TableAccessible.h"
-#include "desktop/TablePainter.h"
-#include "desktop/Twips.h"
+#include "desktop/look/Pictures.h"
+#include "desktop/look/Twips.h"
+#include "desktop/table/TableAccessible.h"
+#include "desktop/table/TablePainter.h"
 
 #include <QEvent>
 #include <QFontMetrics>

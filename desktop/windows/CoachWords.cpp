@@ -1,5 +1,5 @@
 // The coach window's words: each text in the "Coach" context of the catalogues.
-#include "desktop/CoachWords.h"
+#include "desktop/windows/CoachWords.h"
 
 #include "core/Coach.h"
 
@@ -268,12 +268,6 @@ QString totalsLine(const core::PlayerTotals &totals)
     return QCoreApplication::translate("Coach",
                                        "%1: rounds %2, errors %3, errors a round %4, luck %5")
         .arg(cells[0], cells[1], cells[2], cells[3], cells[4]);
-}
-
-QString luckNote()
-{
-    return QCoreApplication::translate(
-        "Coach", "Luck above 0: points the dice cost; below 0: points they saved.");
 }
 
 } // namespace CoachWords

@@ -1,5 +1,5 @@
 // Listing folders and spelling paths by their bytes, so that no name is lost on the way.
-#include "desktop/FileNames.h"
+#include "desktop/system/FileNames.h"
 
 #include <dirent.h>
 #include <fcntl.h>

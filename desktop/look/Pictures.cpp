@@ -1,5 +1,5 @@
 // The built-in pictures: the twelve die pictures, the window icon and the drag pointer.
-#include "desktop/Pictures.h"
+#include "desktop/look/Pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>

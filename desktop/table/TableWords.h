@@ -4,7 +4,7 @@
 
 #include "core/Game.h"
 #include "core/State.h"
-#include "desktop/Layout.h"
+#include "desktop/look/Layout.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The painted table for assistive technology: its flaps, dice and rail numbers as buttons.
-#include "desktop/TableAccessible.h"
+#include "desktop/table/TableAccessible.h"
 
-#include "desktop/TableView.h"
-#include "desktop/TableWords.h"
+#include "desktop/table/TableView.h"
+#include "desktop/table/TableWords.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // The media command interface over libcanberra: the sound server caches each cue and mixes
 // every play of it.
-#include "desktop/Sound.h"
+#include "desktop/system/Sound.h"
 
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
 
 #include <canberra.h>
 

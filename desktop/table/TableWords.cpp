@@ -1,8 +1,8 @@
 // What a screen reader says about the table: the names and descriptions of its elements,
 // and what a computer turn did.
-#include "desktop/TableWords.h"
+#include "desktop/table/TableWords.h"
 
-#include "desktop/Twips.h"
+#include "desktop/look/Twips.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The windows on the desktop: tied to the table, kept at their size, and the display opened.
-#include "desktop/Windowing.h"
+#include "desktop/system/Windowing.h"
 
-#include "desktop/Translations.h"
+#include "desktop/system/Translations.h"
 
 #include <QApplication>
 #include <QEvent>

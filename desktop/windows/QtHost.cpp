@@ -1,17 +1,17 @@
 // The game core's way out, for the real windows: boxes, sound, windows, files, randomness.
-#include "desktop/QtHost.h"
+#include "desktop/windows/QtHost.h"
 
-#include "desktop/Board.h"
-#include "desktop/Gfile.h"
-#include "desktop/Gplayer.h"
-#include "desktop/RegularFile.h"
-#include "desktop/Scores.h"
-#include "desktop/Sound.h"
-#include "desktop/TableView.h"
-#include "desktop/TableWords.h"
-#include "desktop/Translations.h"
-#include "desktop/Twips.h"
-#include "desktop/Windowing.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/RegularFile.h"
+#include "desktop/system/Sound.h"
+#include "desktop/system/Translations.h"
+#include "desktop/system/Windowing.h"
+#include "desktop/table/TableView.h"
+#include "desktop/table/TableWords.h"
+#include "desktop/windows/Board.h"
+#include "desktop/windows/Gfile.h"
+#include "desktop/windows/Gplayer.h"
+#include "desktop/windows/Scores.h"
 
 #include <QApplication>
 #include <QCoreApplication>

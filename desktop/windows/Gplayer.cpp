@@ -1,9 +1,9 @@
 // The players window: layout, the Clear and "vs PC" handlers, and the closing buttons.
-#include "desktop/Gplayer.h"
+#include "desktop/windows/Gplayer.h"
 
-#include "desktop/FlatStyle.h"
-#include "desktop/Twips.h"
-#include "desktop/Windowing.h"
+#include "desktop/look/FlatStyle.h"
+#include "desktop/look/Twips.h"
+#include "desktop/system/Windowing.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // Reading and replacing save files with POSIX calls, refusing anything but regular files.
-#include "desktop/RegularFile.h"
+#include "desktop/system/RegularFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
