@@ -1,6 +1,7 @@
 // How long the coach's window takes to follow a flip: the window brought up to date with the
 // state and painted again, timed over a run of flips after a roll. The first refresh builds
 // the coach's tables as well (they are built at the first use in a run), and is given apart.
+#include "core/Coach.h"
 #include "core/Grades.h"
 #include "core/State.h"
 #include "desktop/windows/CoachWindow.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -45,6 +47,11 @@ int main(int argc, char **argv)
     for (int n = 1; n <= 9; ++n)
         state.Flap[static_cast<std::size_t>(n)].enabled = true;
 
+    // The tables' build alone, as the first refresh meets it.
+    const Clock::time_point build = Clock::now();
+    const auto tables = std::make_unique<core::Coach>();
+    const double buildMs = millisecondsSince(build);
+
     CoachWindow window(state, grades);
     // The first showing refreshes the window, and builds the tables.
     const Clock::time_point first = Clock::now();
@@ -67,7 +74,9 @@ int main(int argc, char **argv)
     const auto at = [&](double share) {
         return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
     };
-    std::printf("first refresh, the tables' build included: %.3f ms\n", firstMs);
+    std::printf("the tables' build: %.3f ms\n", buildMs);
+    std::printf("first showing, the tables' build and the first paint included: %.3f ms\n",
+                firstMs);
     std::printf("refresh after a flip over %d flips: median %.3f ms, 95th percentile %.3f ms, "
                 "longest %.3f ms\n",
                 flips, at(0.5), at(0.95), times.back());
