@@ -135,10 +135,12 @@ void Board::buildMenus()
         ->setCheckable(true);
     addItem(options, "GameDieOn", tr("Tumble dice"), command(&core::Game::GameDieOn))
         ->setCheckable(true);
-    // The coach; H, which the window takes itself, shows it and then hands it the keys.
+    // The coach. Its key H reaches the window's own handler (see event()): it shows the coach,
+    // then hands it the keys, where the item alone would only show and hide it.
     options->addSeparator();
-    QAction *coach = addItem(options, "Coach", tr("Coach") + QStringLiteral("\tH"),
-                             [this](bool checked) { showCoach(checked); });
+    QAction *coach = addItem(
+        options, "Coach", tr("Coach"), [this](bool checked) { showCoach(checked); },
+        QKeySequence(Qt::Key_H));
     coach->setCheckable(true);
 
     QMenu *helper = bar->addMenu(tr("Help"));
@@ -218,6 +220,13 @@ void Board::syncChecks()
 
 bool Board::event(QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_H && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     // Tab and Shift+Tab move the table's own focus, not the window's between widgets.
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -86,7 +86,8 @@ private slots:
         QVERIFY(items.size() >= 2);
         QVERIFY(items[items.size() - 2]->isSeparator());
         QCOMPARE(items.back(), coachItem());
-        QCOMPARE(coachItem()->text(), inLanguage("Coach\tH", "Trainer\tH"));
+        QCOMPARE(coachItem()->text(), inLanguage("Coach", "Trainer"));
+        QCOMPARE(coachItem()->shortcut(), QKeySequence(Qt::Key_H));
         QVERIFY(coachItem()->isCheckable());
         QVERIFY(!coachItem()->isChecked());
         QVERIFY(!coach()->isVisible());
