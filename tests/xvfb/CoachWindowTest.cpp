@@ -148,6 +148,23 @@ private slots:
                     line.contains(QLatin1Char('+'));
         QCOMPARE(rows, static_cast<int>(advice.choices.size()));
 
+        // With the keys in the coach, the chart follows the choice with the focus.
+        pressKey(Qt::Key_H);
+        QTRY_VERIFY(coach()->isActiveWindow());
+        QString second;
+        for (int flap : core::combinationOf(advice.choices[1].flaps))
+            second += (second.isEmpty() ? QString() : QStringLiteral("+")) + QString::number(flap);
+        for (int tab = 0; tab < 4 && !coach()->focusWidget()->accessibleName().contains(
+                                         QStringLiteral(" %1: ").arg(second));
+             ++tab)
+            QTest::keyClick(coach()->windowHandle(), Qt::Key_Tab);
+        QVERIFY(
+            coach()->focusWidget()->accessibleName().contains(QStringLiteral(" %1: ").arg(second)));
+        QCOMPARE(coach()->chartChoice(), 1);
+        QCOMPARE(coach()->chart()->finals(), advice.finals(1));
+        QTest::keyClick(coach()->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(m_board->isActiveWindow());
+
         pressKey(Qt::Key_7);
         pressKey(Qt::Key_9);
         QVERIFY(m_board->state().Flap[7].isUp() && m_board->state().Flap[9].isUp());
