@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -48,17 +50,34 @@ Board::Board()
     connect(m_table, &TableView::stateChanged, m_scores.get(),
             [this] { m_scores->setNext(m_state.current()); });
 
-    m_coach = std::make_unique<CoachWindow>(m_state, m_grades);
-    m_coach->installEventFilter(this);
-    connect(m_coach.get(), &CoachWindow::closed, this,
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        m_coachDock = new QDockWidget(this);
+        m_coachDock->setObjectName(QStringLiteral("coachDock"));
+        m_coachDock->setFeatures(QDockWidget::DockWidgetClosable);
+        m_coach = new CoachWindow(m_state, m_grades, m_coachDock);
+        m_coachDock->setWindowTitle(m_coach->windowTitle());
+        m_coachDock->setWidget(m_coach);
+        addDockWidget(Qt::RightDockWidgetArea, m_coachDock);
+        m_coachDock->hide();
+        // Its close box hides it; so does the window's minimizing, which leaves the tick.
+        connect(m_coachDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            if (!visible && !isMinimized() && !m_coachDock->isVisible())
+                menuItem(QStringLiteral("Coach"))->setChecked(false);
+        });
+    } else {
+        m_coachWindow = std::make_unique<CoachWindow>(m_state, m_grades);
+        m_coach = m_coachWindow.get();
+        m_coach->installEventFilter(this);
+    }
+    connect(m_coach, &CoachWindow::closed, this,
             [this] { menuItem(QStringLiteral("Coach"))->setChecked(false); });
-    connect(m_coach.get(), &CoachWindow::keysBack, this, [this] {
+    connect(m_coach, &CoachWindow::keysBack, this, [this] {
         activateWindow();
         setFocus(Qt::OtherFocusReason);
     });
     // It follows the game at every step: the player's commands, and whatever a computer
     // turn does between the boxes it shows.
-    connect(m_table, &TableView::stateChanged, m_coach.get(), &CoachWindow::refresh);
+    connect(m_table, &TableView::stateChanged, m_coach, &CoachWindow::refresh);
     m_gradingHost->setObserver([this] { m_coach->refresh(); });
 
     buildMenus();
@@ -182,6 +201,12 @@ void Board::takeKeysBack()
 void Board::showCoach(bool shown)
 {
     menuItem(QStringLiteral("Coach"))->setChecked(shown);
+    if (m_coachDock != nullptr) {
+        m_coachDock->setVisible(shown);
+        if (shown)
+            m_coach->show();
+        return;
+    }
     if (!shown) {
         m_coach->hide();
         return;
@@ -299,7 +324,8 @@ void Board::closeEvent(QCloseEvent *event)
         return;
     }
     m_scores->hide();
-    m_coach->hide();
+    if (m_coachDock == nullptr)
+        m_coach->hide();
     event->accept();
     QApplication::quit();
 }

@@ -12,6 +12,7 @@
 
 class CoachWindow;
 class Gfile;
+class QDockWidget;
 class Gplayer;
 class QAction;
 class QtHost;
@@ -33,7 +34,7 @@ public:
     /// The players and file windows are made at their first use, not at start-up.
     Gplayer *players();
     Scores *scores() const { return m_scores.get(); }
-    CoachWindow *coach() const { return m_coach.get(); }
+    CoachWindow *coach() const { return m_coach; }
     const core::Grades &grades() const { return m_grades; }
     Gfile *files();
 
@@ -68,6 +69,10 @@ private:
     TableView *m_table = nullptr;
     std::unique_ptr<Gplayer> m_players;
     std::unique_ptr<Scores> m_scores;
-    std::unique_ptr<CoachWindow> m_coach;
+    /// A window of its own on X; on Wayland, where a window cannot place itself, docked at
+    /// the table's right inside this one.
+    std::unique_ptr<CoachWindow> m_coachWindow;
+    QDockWidget *m_coachDock = nullptr;
+    CoachWindow *m_coach = nullptr;
     std::unique_ptr<Gfile> m_files;
 };

@@ -76,10 +76,12 @@ CoachWindow::CoachWindow(const core::State &state, const core::Grades &grades, Q
 {
     setObjectName(QStringLiteral("Coach"));
     setWindowTitle(QCoreApplication::translate("Coach", "Coach"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    // Shown, it leaves the keys with the table.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (parent == nullptr) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+        // Shown, it leaves the keys with the table.
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
 
     auto *columns = new QHBoxLayout(this);
     columns->setSizeConstraint(QLayout::SetFixedSize);
