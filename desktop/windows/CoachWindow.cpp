@@ -350,12 +350,13 @@ void CoachWindow::showChart()
 
 QStringList CoachWindow::spokenLines() const
 {
+    // The whole chain of the window round, which holds the table too where the coach is
+    // docked in the main window.
     QStringList lines;
     for (QWidget *widget = nextInFocusChain(); widget != nullptr && widget != this;
          widget = widget->nextInFocusChain()) {
-        if (widget->window() != this)
-            break;
-        if (widget->isVisibleTo(this) && widget->focusPolicy() != Qt::NoFocus)
+        if (isAncestorOf(widget) && widget->isVisibleTo(this) &&
+            widget->focusPolicy() != Qt::NoFocus)
             lines << widget->accessibleName();
     }
     return lines;
