@@ -102,6 +102,11 @@ FileChoice GradingHost::fileWindow() const
     return m_host.fileWindow();
 }
 
+void GradingHost::clearFileName()
+{
+    m_host.clearFileName();
+}
+
 std::unique_ptr<std::istream> GradingHost::openForReading(const std::string &name,
                                                           std::string &error)
 {

@@ -35,6 +35,7 @@ public:
     void setScoreBoardVisible(bool visible) override;
     void showFileWindow(const Message &title) override;
     FileChoice fileWindow() const override;
+    void clearFileName() override;
     std::unique_ptr<std::istream> openForReading(const std::string &name,
                                                  std::string &error) override;
     bool writeFile(const std::string &name, const std::string &bytes, std::string &error) override;
