@@ -1,7 +1,5 @@
-// The coach's tables, its choice of flaps and the hint text.
+// The coach's tables: the best flaps for each roll, their outlook and the finals they lead to.
 #include "core/Coach.h"
-
-#include "core/Cell.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,14 +20,6 @@ constexpr std::int64_t Throws = 36;
 constexpr std::int64_t waysToThrow(int total)
 {
     return 6 - std::abs(total - 7);
-}
-
-int sumOf(FlapSet flaps)
-{
-    int sum = 0;
-    for (int n = 1; n <= 9; ++n)
-        sum += (flaps >> (n - 1) & 1U) != 0 ? n : 0;
-    return sum;
 }
 
 /// Every set of flaps, by the dice total it adds up to; the sets adding up to more than 12
@@ -53,18 +43,15 @@ bool isTotal(int total)
     return total >= LowestTotal && total <= HighestTotal;
 }
 
-std::string joined(const Combination &flaps, const char *separator)
-{
-    std::string text;
-    for (int flap : flaps) {
-        if (!text.empty())
-            text += separator;
-        text += std::to_string(flap);
-    }
-    return text;
-}
-
 } // namespace
+
+int sumOf(FlapSet flaps)
+{
+    int sum = 0;
+    for (int n = 1; n <= 9; ++n)
+        sum += (flaps >> (n - 1) & 1U) != 0 ? n : 0;
+    return sum;
+}
 
 FlapSet flapSetOf(const Combination &flaps)
 {
@@ -99,17 +86,19 @@ bool isBetter(const Choice &a, const Choice &b)
     return a.flaps > b.flaps;
 }
 
-Coach::Coach() : m_outlook{}, m_bestRavolo{}, m_best{}
+Coach::Coach() : m_outlook{}, m_finals{}, m_bestRavolo{}, m_best{}
 {
     const auto &bySum = setsBySum();
     // All nine locked: the round is over with a Ravolo.
     m_outlook[NoFlaps] = {0, Scale};
+    m_finals[NoFlaps][0] = Scale;
     m_bestRavolo[NoFlaps] = Scale;
     // Every choice locks a flap, so each set depends only on smaller ones.
     for (FlapSet down = 1; down <= AllFlaps; ++down) {
         std::int64_t score = 0;
         std::int64_t ravolo = 0;
         std::int64_t bestRavolo = 0;
+        Finals &finals = m_finals[down];
         for (int total = LowestTotal; total <= HighestTotal; ++total) {
             const std::int64_t ways = waysToThrow(total);
             std::optional<Choice> best;
@@ -127,14 +116,20 @@ Coach::Coach() : m_outlook{}, m_bestRavolo{}, m_best{}
                 ravolo += ways * best->after.ravolo;
                 m_best[down][static_cast<std::size_t>(total)] =
                     static_cast<std::uint16_t>(best->flaps);
+                const Finals &next = m_finals[down ^ best->flaps];
+                for (std::size_t s = 0; s < finals.size(); ++s)
+                    finals[s] += ways * next[s];
             } else {
                 score += ways * sumOf(down) * Scale;
+                finals[static_cast<std::size_t>(sumOf(down))] += ways * Scale;
             }
             bestRavolo += ways * mostRavolo;
         }
         // Each sum is a whole multiple of 36: what follows a roll ends within one roll fewer.
         m_outlook[down] = {score / Throws, ravolo / Throws};
         m_bestRavolo[down] = bestRavolo / Throws;
+        for (std::int64_t &chance : finals)
+            chance /= Throws;
     }
 }
 
@@ -163,6 +158,21 @@ FlapSet Coach::bestChoice(FlapSet down, int total) const
     return isTotal(total) ? m_best[down & AllFlaps][static_cast<std::size_t>(total)] : NoFlaps;
 }
 
+FlapSet Coach::ravoloChoice(FlapSet down, int total) const
+{
+    std::optional<Choice> found;
+    std::int64_t most = -1;
+    for (const Choice &choice : choices(down, total)) {
+        // Best first: a later choice wins only with a strictly higher chance.
+        const std::int64_t chance = m_bestRavolo[(down & AllFlaps) ^ choice.flaps];
+        if (chance > most) {
+            most = chance;
+            found = choice;
+        }
+    }
+    return found ? found->flaps : NoFlaps;
+}
+
 FlapSet flapsStillDown(const State &state)
 {
     FlapSet down = NoFlaps;
@@ -173,54 +183,38 @@ FlapSet flapsStillDown(const State &state)
     return down;
 }
 
+FlapSet flapsFlippedUp(const State &state)
+{
+    FlapSet up = NoFlaps;
+    for (int n = 1; n <= 9; ++n) {
+        const FlapState &flap = state.Flap[static_cast<std::size_t>(n)];
+        if (!flap.isLocked() && flap.isUp())
+            up |= 1U << (n - 1);
+    }
+    return up;
+}
+
+bool isRolled(const State &state)
+{
+    // A roll enables all nine flaps; a commit and a reset disable them again.
+    return state.Flap[1].enabled;
+}
+
 std::string fixedText(std::int64_t units, int factor, int decimals)
 {
     std::int64_t places = 1;
     for (int i = 0; i < decimals; ++i)
         places *= 10;
+    const std::int64_t size = units < 0 ? -units : units;
     // Units reach 45 * Scale at most, so twice the scaled value stays far below 2^63.
-    const std::int64_t rounded = (2 * units * factor * places + Scale) / (2 * Scale);
-    std::string text = std::to_string(rounded / places);
+    const std::int64_t rounded = (2 * size * factor * places + Scale) / (2 * Scale);
+    std::string text = (units < 0 && rounded != 0 ? "-" : "") + std::to_string(rounded / places);
     if (decimals > 0) {
         const std::string fraction = std::to_string(rounded % places);
         text +=
             '.' + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
     }
     return text;
-}
-
-Message hintMessage(const State &state)
-{
-    const Coach &coach = Coach::tables();
-    const FlapSet down = flapsStillDown(state);
-    // A roll enables all nine flaps; a commit and a reset disable them again.
-    const bool isRolled = state.Flap[1].enabled;
-    if (!isRolled) {
-        const Outlook outlook = coach.outlook(down);
-        return {MessageId::HintBeforeRoll,
-                {fixedText(outlook.score, 1, 2), fixedText(outlook.ravolo, 100, 1)}};
-    }
-    const int total = static_cast<int>(state.DiceTotal.value());
-    const std::vector<Choice> choices = coach.choices(down, total);
-    if (choices.empty())
-        return {MessageId::HintNoMatch, {numberText(total), std::to_string(sumOf(down))}};
-    std::string lines;
-    for (const Choice &choice : choices) {
-        if (!lines.empty())
-            lines += '\n';
-        lines +=
-            joined(combinationOf(choice.flaps), "+") + ": " + fixedText(choice.after.score, 1, 2);
-    }
-    return {MessageId::HintRolled,
-            {numberText(total), joined(combinationOf(choices.front().flaps), ", "), lines,
-             fixedText(choices.front().after.ravolo, 100, 1)}};
-}
-
-void showHint(const State &state, Host &host)
-{
-    if (!host.isBoardEnabled() || state.isDragging)
-        return;
-    host.messageBox(hintMessage(state), Buttons::Ok, AppTitle);
 }
 
 } // namespace core

@@ -1,10 +1,8 @@
 // The coach: the best flaps for a roll by exact dynamic programming over the flaps still
-// down, and the hint that names them.
+// down, with the chance of every final score under that play.
 #pragma once
 
 #include "core/Combinations.h"
-#include "core/Host.h"
-#include "core/Messages.h"
 #include "core/State.h"
 
 #include <array>
@@ -22,6 +20,9 @@ constexpr FlapSet AllFlaps = 0x1FF;
 FlapSet flapSetOf(const Combination &flaps);
 Combination combinationOf(FlapSet flaps);
 
+/// Final scores run from 0 (a Ravolo) to 45 (every flap still down).
+constexpr int HighestFinal = 45;
+
 /// Values are kept exactly as integers in units of 1 / 36^9: every round ends within nine
 /// rolls of two dice, so each chance and expectation is a whole number of such units, and
 /// 45 * 36^9 still fits an int64 many times over.
@@ -38,6 +39,10 @@ struct Outlook
     double expectedScore() const { return static_cast<double>(score) / Scale; }
     double ravoloChance() const { return static_cast<double>(ravolo) / Scale; }
 };
+
+/// The chance of each final score, 0 to HighestFinal, in units of 1 / Scale; they add up
+/// to Scale exactly.
+using Finals = std::array<std::int64_t, HighestFinal + 1>;
 
 /// One way to match a roll, with the outlook from the flaps left down once it is locked.
 struct Choice
@@ -70,9 +75,15 @@ public:
     /// The highest chance of a Ravolo from `down` before a roll, under play that aims at a
     /// Ravolo alone, in units of 1 / Scale.
     std::int64_t bestRavoloChance(FlapSet down) const { return m_bestRavolo[down & AllFlaps]; }
+    /// The choice for `total` that keeps the highest chance of a Ravolo for play that aims at
+    /// nothing else; ties go as in isBetter(). NoFlaps when nothing fits.
+    FlapSet ravoloChoice(FlapSet down, int total) const;
+    /// The chance of each final score from `down` before a roll, under the coach's play.
+    const Finals &finals(FlapSet down) const { return m_finals[down & AllFlaps]; }
 
 private:
     std::array<Outlook, 512> m_outlook;
+    std::array<Finals, 512> m_finals;
     std::array<std::int64_t, 512> m_bestRavolo;
     /// The best choice for each set and dice total (2 to 12).
     std::array<std::array<std::uint16_t, 13>, 512> m_best;
@@ -80,17 +91,16 @@ private:
 
 /// The flaps not locked: flaps flipped up since the roll still count as down.
 FlapSet flapsStillDown(const State &state);
+/// The flaps flipped up since the roll and not locked.
+FlapSet flapsFlippedUp(const State &state);
+/// The sum of the flap numbers in the set.
+int sumOf(FlapSet flaps);
+/// A roll has been made and not yet committed: the flaps take clicks.
+bool isRolled(const State &state);
 
-/// A value in units of 1 / Scale, times `factor`, rounded half up to `decimals` places and
-/// written with a decimal point.
+/// A value in units of 1 / Scale, times `factor`, rounded half away from zero to `decimals`
+/// places and written with a decimal point, a "-" before a value below zero (never before
+/// one that rounds to zero).
 std::string fixedText(std::int64_t units, int factor, int decimals);
-
-/// What the coach says about the board: after a roll, the best flaps for it and every
-/// choice's expected final score, or that nothing fits; before a roll, the outlook.
-Message hintMessage(const State &state);
-
-/// The hint in a message box; only while the main window takes input, and not during a
-/// drag of the dice.
-void showHint(const State &state, Host &host);
 
 } // namespace core

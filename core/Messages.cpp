@@ -19,16 +19,6 @@ MessageSource messageSource(MessageId id)
         return {"Game", GAME_TEXT("Game", "%1, concedes with %2%.")};
     case MessageId::NoMatch:
         return {"Game", GAME_TEXT("Game", "I can't find a match!")};
-    case MessageId::HintBeforeRoll:
-        return {"Coach", GAME_TEXT("Coach", "Before the roll, from the flaps still down: expected "
-                                            "final score %1, chance of a Ravolo %2%.")};
-    case MessageId::HintRolled:
-        return {"Coach", GAME_TEXT("Coach", "Best for the roll of %1: flip %2.\n\nExpected final "
-                                            "score of each choice, best first:\n%3\n\nChance "
-                                            "of a Ravolo from here: %4%.")};
-    case MessageId::HintNoMatch:
-        return {"Coach", GAME_TEXT("Coach", "Nothing fits the roll of %1. Concede: the flaps still "
-                                            "down score %2.")};
     case MessageId::CheatMode:
         return {"Game", GAME_TEXT("Game", "Cheat mode=%1")};
     case MessageId::SaveTitle:

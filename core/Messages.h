@@ -14,13 +14,6 @@ enum class MessageId {
     /// %1 the player's name, %2 the percentage beside "%".
     Concedes,
     NoMatch,
-    /// %1 the expected final score, %2 the chance of a Ravolo in per cent.
-    HintBeforeRoll,
-    /// %1 the dice total, %2 the best flaps in the order flipped, %3 one line a choice with
-    /// its expected final score, best first, %4 the chance of a Ravolo after the best.
-    HintRolled,
-    /// %1 the dice total, %2 the sum of the flaps still down.
-    HintNoMatch,
     /// %1 the new value, 0 or 1.
     CheatMode,
     SaveTitle,

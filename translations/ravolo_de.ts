@@ -68,8 +68,8 @@
         <translation>Über Ravolo Pro</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Tipp</translation>
+        <source>Coach</source>
+        <translation>Trainer</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -95,22 +95,187 @@
         <translation>Vor dem Wurf, mit den Klappen, die noch unten sind: erwartete Punktzahl am Ende %1, Chance auf ein Ravolo %2 %.</translation>
     </message>
     <message>
-        <source>Best for the roll of %1: flip %2.
-
-Expected final score of each choice, best first:
-%3
-
-Chance of a Ravolo from here: %4%.</source>
-        <translation>Am besten zum Wurf %1: %2 hochklappen.
-
-Erwartete Punktzahl am Ende für jede Wahl, die beste zuerst:
-%3
-
-Chance auf ein Ravolo von hier aus: %4 %.</translation>
-    </message>
-    <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
         <translation>Zum Wurf %1 passt nichts. Gib auf: Die Klappen, die noch unten sind, zählen %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Rat</translation>
+    </message>
+    <message>
+        <source>Advice for %1</source>
+        <translation>Rat für %1</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.</source>
+        <translation>Am besten zum Wurf %1: %2 hochklappen.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2, flipped up: commit.</source>
+        <translation>Am besten zum Wurf %1: %2, schon hochgeklappt: festlegen.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down.</source>
+        <translation>Am besten zum Wurf %1: %2. %3 wieder herunterklappen.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Flip %3.</source>
+        <translation>Am besten zum Wurf %1: %2. %3 hochklappen.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down, then flip %4.</source>
+        <translation>Am besten zum Wurf %1: %2. Erst %3 wieder herunterklappen, dann %4 hochklappen.</translation>
+    </message>
+    <message>
+        <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>
+        <translation>Wer nur auf einen Ravolo spielt: %1, Chance auf einen Ravolo %2.</translation>
+    </message>
+    <message>
+        <source>Expected final score of each choice, best first:</source>
+        <translation>Erwartete Punktzahl am Ende für jede Wahl, die beste zuerst:</translation>
+    </message>
+    <message>
+        <source>Flaps</source>
+        <translation>Klappen</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Punkte am Ende</translation>
+    </message>
+    <message>
+        <source>Ravolo</source>
+        <translation>Ravolo</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>die beste</translation>
+    </message>
+    <message>
+        <source>for a Ravolo</source>
+        <translation>für einen Ravolo</translation>
+    </message>
+    <message>
+        <source>%1: expected final score %2, chance of a Ravolo %3</source>
+        <translation>%1: erwartete Punktzahl am Ende %2, Chance auf einen Ravolo %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a choice and its mark</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Punktzahlen am Ende</translation>
+    </message>
+    <message>
+        <source>Final score %1 for sure.</source>
+        <translation>Punktzahl am Ende sicher %1.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score after %1, with the best play: expected %2.</source>
+        <translation>Chance jeder Punktzahl am Ende nach %1, mit dem besten Spiel: erwartet %2.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score from the flaps still down, with the best play: expected %1.</source>
+        <translation>Chance jeder Punktzahl am Ende mit den Klappen, die noch unten sind, und dem besten Spiel: erwartet %1.</translation>
+    </message>
+    <message>
+        <source>score %1: %2</source>
+        <translation>%1 Punkte: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of the chart in words</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Last decision</source>
+        <translation>Letzte Entscheidung</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>Noch keine Entscheidung.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: the best, error %4.</source>
+        <translation>%1 hat zum Wurf %3 %2 festgelegt: die beste Wahl, Fehler %4.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: error %4; the best was %5.</source>
+        <translation>%1 hat zum Wurf %3 %2 festgelegt: Fehler %4; am besten war %5.</translation>
+    </message>
+    <message>
+        <source>%1 conceded before the roll: error %2.</source>
+        <translation>%1 hat vor dem Wurf aufgegeben: Fehler %2.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2, which nothing fitted: error %3.</source>
+        <translation>%1 hat beim Wurf %2 aufgegeben, zu dem nichts passte: Fehler %3.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2: error %3; the best was %4.</source>
+        <translation>%1 hat beim Wurf %2 aufgegeben: Fehler %3; am besten war %4.</translation>
+    </message>
+    <message>
+        <source>Last round</source>
+        <translation>Letzte Runde</translation>
+    </message>
+    <message>
+        <source>No round over yet.</source>
+        <translation>Noch keine Runde zu Ende.</translation>
+    </message>
+    <message>
+        <source>%1 ended the round with %2 against %3 expected at its first roll.</source>
+        <translation>%1 hat die Runde mit %2 beendet, erwartet waren beim ersten Wurf %3.</translation>
+    </message>
+    <message>
+        <source>Skill: the errors cost %1.</source>
+        <translation>Können: Die Fehler haben %1 gekostet.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice cost %1.</source>
+        <translation>Glück: Die Würfel haben %1 gekostet.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice saved %1.</source>
+        <translation>Glück: Die Würfel haben %1 erspart.</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Seit dem Start</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>Je Runde</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
+        <translation>%1: Runden %2, Fehler %3, Fehler je Runde %4, Glück %5</translation>
     </message>
 </context>
 <context>

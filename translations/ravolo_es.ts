@@ -68,8 +68,8 @@
         <translation>Acerca de Ravolo Pro</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Consejo</translation>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -92,25 +92,190 @@
     <name>Coach</name>
     <message>
         <source>Before the roll, from the flaps still down: expected final score %1, chance of a Ravolo %2%.</source>
-        <translation>Antes de tirar, con las tapas que siguen bajadas: puntuación final esperada %1, probabilidad de un Ravolo %2 %.</translation>
-    </message>
-    <message>
-        <source>Best for the roll of %1: flip %2.
-
-Expected final score of each choice, best first:
-%3
-
-Chance of a Ravolo from here: %4%.</source>
-        <translation>Lo mejor para la tirada de %1: levanta %2.
-
-Puntuación final esperada de cada opción, la mejor primero:
-%3
-
-Probabilidad de un Ravolo desde aquí: %4 %.</translation>
+        <translation>Antes de tirar, con las tapas que siguen bajadas: puntuación final esperada %1, probabilidad de un Ravolo %2 %.</translation>
     </message>
     <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
         <translation>Nada encaja con la tirada de %1. Plántate: las tapas que siguen bajadas suman&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>Advice for %1</source>
+        <translation>Consejo para %1</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.</source>
+        <translation>Lo mejor para la tirada de %1: levanta %2.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2, flipped up: commit.</source>
+        <translation>Lo mejor para la tirada de %1: %2, ya levantadas: confirma.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down.</source>
+        <translation>Lo mejor para la tirada de %1: %2. Vuelve a bajar %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Flip %3.</source>
+        <translation>Lo mejor para la tirada de %1: %2. Levanta %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down, then flip %4.</source>
+        <translation>Lo mejor para la tirada de %1: %2. Vuelve a bajar %3 y luego levanta %4.</translation>
+    </message>
+    <message>
+        <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>
+        <translation>Jugando solo a por un Ravolo: %1, probabilidad de un Ravolo %2.</translation>
+    </message>
+    <message>
+        <source>Expected final score of each choice, best first:</source>
+        <translation>Puntuación final esperada de cada opción, la mejor primero:</translation>
+    </message>
+    <message>
+        <source>Flaps</source>
+        <translation>Tapas</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Puntuación final</translation>
+    </message>
+    <message>
+        <source>Ravolo</source>
+        <translation>Ravolo</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>la mejor</translation>
+    </message>
+    <message>
+        <source>for a Ravolo</source>
+        <translation>para un Ravolo</translation>
+    </message>
+    <message>
+        <source>%1: expected final score %2, chance of a Ravolo %3</source>
+        <translation>%1: puntuación final esperada %2, probabilidad de un Ravolo %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a choice and its mark</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Puntuaciones finales</translation>
+    </message>
+    <message>
+        <source>Final score %1 for sure.</source>
+        <translation>Puntuación final %1 con seguridad.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score after %1, with the best play: expected %2.</source>
+        <translation>Probabilidad de cada puntuación final tras %1, con el mejor juego: esperada %2.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score from the flaps still down, with the best play: expected %1.</source>
+        <translation>Probabilidad de cada puntuación final con las tapas que siguen bajadas y el mejor juego: esperada %1.</translation>
+    </message>
+    <message>
+        <source>score %1: %2</source>
+        <translation>puntuación %1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of the chart in words</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Last decision</source>
+        <translation>Última decisión</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>Aún no hay ninguna decisión.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: the best, error %4.</source>
+        <translation>%1 confirmó %2 para la tirada de %3: la mejor opción, error %4.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: error %4; the best was %5.</source>
+        <translation>%1 confirmó %2 para la tirada de %3: error %4; lo mejor era %5.</translation>
+    </message>
+    <message>
+        <source>%1 conceded before the roll: error %2.</source>
+        <translation>%1 se plantó antes de tirar: error %2.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2, which nothing fitted: error %3.</source>
+        <translation>%1 se plantó en la tirada de %2, con la que nada encajaba: error %3.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2: error %3; the best was %4.</source>
+        <translation>%1 se plantó en la tirada de %2: error %3; lo mejor era %4.</translation>
+    </message>
+    <message>
+        <source>Last round</source>
+        <translation>Última ronda</translation>
+    </message>
+    <message>
+        <source>No round over yet.</source>
+        <translation>Aún no ha terminado ninguna ronda.</translation>
+    </message>
+    <message>
+        <source>%1 ended the round with %2 against %3 expected at its first roll.</source>
+        <translation>%1 terminó la ronda con %2, frente a %3 esperados en su primera tirada.</translation>
+    </message>
+    <message>
+        <source>Skill: the errors cost %1.</source>
+        <translation>Habilidad: los errores costaron %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice cost %1.</source>
+        <translation>Suerte: los dados costaron %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice saved %1.</source>
+        <translation>Suerte: los dados ahorraron %1.</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Desde el inicio</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondas</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>Por ronda</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
+        <translation>%1: rondas %2, errores %3, errores por ronda %4, suerte %5</translation>
     </message>
 </context>
 <context>

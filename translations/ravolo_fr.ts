@@ -68,8 +68,8 @@
         <translation>À propos de Ravolo Pro</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Conseil</translation>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -95,22 +95,187 @@
         <translation>Avant le lancer, avec les volets encore baissés&#xa0;: score final attendu %1, chance d’un Ravolo %2&#xa0;%.</translation>
     </message>
     <message>
-        <source>Best for the roll of %1: flip %2.
-
-Expected final score of each choice, best first:
-%3
-
-Chance of a Ravolo from here: %4%.</source>
-        <translation>Le mieux pour le lancer de %1&#xa0;: lève %2.
-
-Score final attendu de chaque choix, le meilleur d’abord&#xa0;:
-%3
-
-Chance d’un Ravolo à partir d’ici&#xa0;: %4&#xa0;%.</translation>
-    </message>
-    <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
         <translation>Rien ne convient au lancer de %1. Abandonne&#xa0;: les volets encore baissés comptent %2.</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Advice for %1</source>
+        <translation>Conseil pour %1</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.</source>
+        <translation>Le mieux pour le lancer de %1 : lever %2.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2, flipped up: commit.</source>
+        <translation>Le mieux pour le lancer de %1 : %2, déjà levés : valider.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down.</source>
+        <translation>Le mieux pour le lancer de %1 : %2. Rabaisser %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Flip %3.</source>
+        <translation>Le mieux pour le lancer de %1 : %2. Lever %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down, then flip %4.</source>
+        <translation>Le mieux pour le lancer de %1 : %2. Rabaisser %3, puis lever %4.</translation>
+    </message>
+    <message>
+        <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>
+        <translation>En ne visant que le Ravolo : %1, chance d’un Ravolo %2.</translation>
+    </message>
+    <message>
+        <source>Expected final score of each choice, best first:</source>
+        <translation>Score final attendu de chaque choix, le meilleur d’abord :</translation>
+    </message>
+    <message>
+        <source>Flaps</source>
+        <translation>Volets</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <source>Ravolo</source>
+        <translation>Ravolo</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>le meilleur</translation>
+    </message>
+    <message>
+        <source>for a Ravolo</source>
+        <translation>pour un Ravolo</translation>
+    </message>
+    <message>
+        <source>%1: expected final score %2, chance of a Ravolo %3</source>
+        <translation>%1 : score final attendu %2, chance d’un Ravolo %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a choice and its mark</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Scores finaux</translation>
+    </message>
+    <message>
+        <source>Final score %1 for sure.</source>
+        <translation>Score final %1 à coup sûr.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score after %1, with the best play: expected %2.</source>
+        <translation>Chance de chaque score final après %1, avec le meilleur jeu : attendu %2.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score from the flaps still down, with the best play: expected %1.</source>
+        <translation>Chance de chaque score final avec les volets encore baissés et le meilleur jeu : attendu %1.</translation>
+    </message>
+    <message>
+        <source>score %1: %2</source>
+        <translation>score %1 : %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of the chart in words</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Last decision</source>
+        <translation>Dernière décision</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>Pas encore de décision.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: the best, error %4.</source>
+        <translation>%1 a validé %2 pour le lancer de %3 : le meilleur choix, erreur %4.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: error %4; the best was %5.</source>
+        <translation>%1 a validé %2 pour le lancer de %3 : erreur %4 ; le meilleur était %5.</translation>
+    </message>
+    <message>
+        <source>%1 conceded before the roll: error %2.</source>
+        <translation>%1 a abandonné avant le lancer : erreur %2.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2, which nothing fitted: error %3.</source>
+        <translation>%1 a abandonné sur le lancer de %2, où rien ne convenait : erreur %3.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2: error %3; the best was %4.</source>
+        <translation>%1 a abandonné sur le lancer de %2 : erreur %3 ; le meilleur était %4.</translation>
+    </message>
+    <message>
+        <source>Last round</source>
+        <translation>Dernière manche</translation>
+    </message>
+    <message>
+        <source>No round over yet.</source>
+        <translation>Aucune manche encore finie.</translation>
+    </message>
+    <message>
+        <source>%1 ended the round with %2 against %3 expected at its first roll.</source>
+        <translation>%1 a fini la manche avec %2, contre %3 attendus à son premier lancer.</translation>
+    </message>
+    <message>
+        <source>Skill: the errors cost %1.</source>
+        <translation>Adresse : les erreurs ont coûté %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice cost %1.</source>
+        <translation>Chance : les dés ont coûté %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice saved %1.</source>
+        <translation>Chance : les dés ont épargné %1.</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Depuis le lancement</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Manches</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>Par manche</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
+        <translation>%1 : manches %2, erreurs %3, erreurs par manche %4, chance %5</translation>
     </message>
 </context>
 <context>

@@ -68,8 +68,8 @@
         <translation>Informazioni su Ravolo Pro</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Suggerimento</translation>
+        <source>Coach</source>
+        <translation>Allenatore</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -95,22 +95,187 @@
         <translation>Prima del tiro, con le alette ancora abbassate: punteggio finale atteso %1, probabilità di un Ravolo %2%.</translation>
     </message>
     <message>
-        <source>Best for the roll of %1: flip %2.
-
-Expected final score of each choice, best first:
-%3
-
-Chance of a Ravolo from here: %4%.</source>
-        <translation>La mossa migliore per il tiro di %1: alza %2.
-
-Punteggio finale atteso di ogni scelta, la migliore per prima:
-%3
-
-Probabilità di un Ravolo da qui: %4%.</translation>
-    </message>
-    <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
         <translation>Niente va bene per il tiro di %1. Arrenditi: le alette ancora abbassate valgono %2.</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Allenatore</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in per cent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Consiglio</translation>
+    </message>
+    <message>
+        <source>Advice for %1</source>
+        <translation>Consiglio per %1</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.</source>
+        <translation>La mossa migliore per il tiro di %1: alza %2.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2, flipped up: commit.</source>
+        <translation>La mossa migliore per il tiro di %1: %2, già alzate: conferma.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down.</source>
+        <translation>La mossa migliore per il tiro di %1: %2. Riabbassa %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Flip %3.</source>
+        <translation>La mossa migliore per il tiro di %1: %2. Alza %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down, then flip %4.</source>
+        <translation>La mossa migliore per il tiro di %1: %2. Riabbassa %3, poi alza %4.</translation>
+    </message>
+    <message>
+        <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>
+        <translation>Giocando solo per un Ravolo: %1, probabilità di un Ravolo %2.</translation>
+    </message>
+    <message>
+        <source>Expected final score of each choice, best first:</source>
+        <translation>Punteggio finale atteso di ogni scelta, la migliore per prima:</translation>
+    </message>
+    <message>
+        <source>Flaps</source>
+        <translation>Alette</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Punteggio finale</translation>
+    </message>
+    <message>
+        <source>Ravolo</source>
+        <translation>Ravolo</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>la migliore</translation>
+    </message>
+    <message>
+        <source>for a Ravolo</source>
+        <translation>per un Ravolo</translation>
+    </message>
+    <message>
+        <source>%1: expected final score %2, chance of a Ravolo %3</source>
+        <translation>%1: punteggio finale atteso %2, probabilità di un Ravolo %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a choice and its mark</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Punteggi finali</translation>
+    </message>
+    <message>
+        <source>Final score %1 for sure.</source>
+        <translation>Punteggio finale %1 di sicuro.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score after %1, with the best play: expected %2.</source>
+        <translation>Probabilità di ogni punteggio finale dopo %1, con il gioco migliore: atteso %2.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score from the flaps still down, with the best play: expected %1.</source>
+        <translation>Probabilità di ogni punteggio finale con le alette ancora abbassate e il gioco migliore: atteso %1.</translation>
+    </message>
+    <message>
+        <source>score %1: %2</source>
+        <translation>punteggio %1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of the chart in words</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Last decision</source>
+        <translation>Ultima decisione</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>Ancora nessuna decisione.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: the best, error %4.</source>
+        <translation>%1 ha confermato %2 per il tiro di %3: la scelta migliore, errore %4.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: error %4; the best was %5.</source>
+        <translation>%1 ha confermato %2 per il tiro di %3: errore %4; la migliore era %5.</translation>
+    </message>
+    <message>
+        <source>%1 conceded before the roll: error %2.</source>
+        <translation>%1 si è arreso prima del tiro: errore %2.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2, which nothing fitted: error %3.</source>
+        <translation>%1 si è arreso al tiro di %2, per cui niente andava bene: errore %3.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2: error %3; the best was %4.</source>
+        <translation>%1 si è arreso al tiro di %2: errore %3; la migliore era %4.</translation>
+    </message>
+    <message>
+        <source>Last round</source>
+        <translation>Ultimo turno</translation>
+    </message>
+    <message>
+        <source>No round over yet.</source>
+        <translation>Ancora nessun turno finito.</translation>
+    </message>
+    <message>
+        <source>%1 ended the round with %2 against %3 expected at its first roll.</source>
+        <translation>%1 ha chiuso il turno con %2, contro %3 attesi al primo tiro.</translation>
+    </message>
+    <message>
+        <source>Skill: the errors cost %1.</source>
+        <translation>Abilità: gli errori sono costati %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice cost %1.</source>
+        <translation>Fortuna: i dadi sono costati %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice saved %1.</source>
+        <translation>Fortuna: i dadi hanno risparmiato %1.</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Dall’avvio</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Turni</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>Per turno</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Fortuna</translation>
+    </message>
+    <message>
+        <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
+        <translation>%1: turni %2, errori %3, errori per turno %4, fortuna %5</translation>
     </message>
 </context>
 <context>

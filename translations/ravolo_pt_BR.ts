@@ -68,8 +68,8 @@
         <translation>Sobre o Ravolo Pro</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Dica</translation>
+        <source>Coach</source>
+        <translation>Treinador</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -95,22 +95,187 @@
         <translation>Antes da jogada, com as abas ainda abaixadas: pontuação final esperada %1, chance de um Ravolo %2%.</translation>
     </message>
     <message>
-        <source>Best for the roll of %1: flip %2.
-
-Expected final score of each choice, best first:
-%3
-
-Chance of a Ravolo from here: %4%.</source>
-        <translation>O melhor para a jogada de %1: levante %2.
-
-Pontuação final esperada de cada escolha, a melhor primeiro:
-%3
-
-Chance de um Ravolo a partir daqui: %4%.</translation>
-    </message>
-    <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
         <translation>Nada serve para a jogada de %1. Desista: as abas ainda abaixadas valem %2.</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Treinador</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in per cent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Conselho</translation>
+    </message>
+    <message>
+        <source>Advice for %1</source>
+        <translation>Conselho para %1</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.</source>
+        <translation>O melhor para a jogada de %1: levante %2.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2, flipped up: commit.</source>
+        <translation>O melhor para a jogada de %1: %2, já levantadas: confirme.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down.</source>
+        <translation>O melhor para a jogada de %1: %2. Abaixe %3 de novo.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Flip %3.</source>
+        <translation>O melhor para a jogada de %1: %2. Levante %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down, then flip %4.</source>
+        <translation>O melhor para a jogada de %1: %2. Abaixe %3 de novo e depois levante %4.</translation>
+    </message>
+    <message>
+        <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>
+        <translation>Jogando só por um Ravolo: %1, chance de um Ravolo %2.</translation>
+    </message>
+    <message>
+        <source>Expected final score of each choice, best first:</source>
+        <translation>Pontuação final esperada de cada escolha, a melhor primeiro:</translation>
+    </message>
+    <message>
+        <source>Flaps</source>
+        <translation>Abas</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Pontuação final</translation>
+    </message>
+    <message>
+        <source>Ravolo</source>
+        <translation>Ravolo</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>a melhor</translation>
+    </message>
+    <message>
+        <source>for a Ravolo</source>
+        <translation>para um Ravolo</translation>
+    </message>
+    <message>
+        <source>%1: expected final score %2, chance of a Ravolo %3</source>
+        <translation>%1: pontuação final esperada %2, chance de um Ravolo %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a choice and its mark</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Pontuações finais</translation>
+    </message>
+    <message>
+        <source>Final score %1 for sure.</source>
+        <translation>Pontuação final %1 com certeza.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score after %1, with the best play: expected %2.</source>
+        <translation>Chance de cada pontuação final depois de %1, com o melhor jogo: esperada %2.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score from the flaps still down, with the best play: expected %1.</source>
+        <translation>Chance de cada pontuação final com as abas ainda abaixadas e o melhor jogo: esperada %1.</translation>
+    </message>
+    <message>
+        <source>score %1: %2</source>
+        <translation>pontuação %1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of the chart in words</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Last decision</source>
+        <translation>Última decisão</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>Ainda nenhuma decisão.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: the best, error %4.</source>
+        <translation>%1 confirmou %2 para a jogada de %3: a melhor escolha, erro %4.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: error %4; the best was %5.</source>
+        <translation>%1 confirmou %2 para a jogada de %3: erro %4; o melhor era %5.</translation>
+    </message>
+    <message>
+        <source>%1 conceded before the roll: error %2.</source>
+        <translation>%1 desistiu antes da jogada: erro %2.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2, which nothing fitted: error %3.</source>
+        <translation>%1 desistiu na jogada de %2, para a qual nada servia: erro %3.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2: error %3; the best was %4.</source>
+        <translation>%1 desistiu na jogada de %2: erro %3; o melhor era %4.</translation>
+    </message>
+    <message>
+        <source>Last round</source>
+        <translation>Última rodada</translation>
+    </message>
+    <message>
+        <source>No round over yet.</source>
+        <translation>Nenhuma rodada terminou ainda.</translation>
+    </message>
+    <message>
+        <source>%1 ended the round with %2 against %3 expected at its first roll.</source>
+        <translation>%1 terminou a rodada com %2, contra %3 esperados na primeira jogada.</translation>
+    </message>
+    <message>
+        <source>Skill: the errors cost %1.</source>
+        <translation>Habilidade: os erros custaram %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice cost %1.</source>
+        <translation>Sorte: os dados custaram %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice saved %1.</source>
+        <translation>Sorte: os dados pouparam %1.</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Desde o início</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rodadas</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>Por rodada</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
+        <translation>%1: rodadas %2, erros %3, erros por rodada %4, sorte %5</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 // The main window: the table, the menus, the keys of keyboard play and the end of the program.
 #include "desktop/windows/Board.h"
 
-#include "core/Coach.h"
 #include "desktop/look/MenuBar.h"
 #include "desktop/look/Pictures.h"
 #include "desktop/look/Twips.h"
@@ -9,6 +8,7 @@
 #include "desktop/system/LineEditAccessible.h"
 #include "desktop/system/Windowing.h"
 #include "desktop/table/TableView.h"
+#include "desktop/windows/CoachWindow.h"
 #include "desktop/windows/Gfile.h"
 #include "desktop/windows/Gplayer.h"
 #include "desktop/windows/QtHost.h"
@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -34,7 +36,8 @@ Board::Board()
     setWindowIcon(gameIcon());
 
     m_host = std::make_unique<QtHost>(m_windows);
-    m_game = std::make_unique<core::Game>(m_state, *m_host);
+    m_gradingHost = std::make_unique<core::GradingHost>(*m_host, m_state, m_grades);
+    m_game = std::make_unique<core::Game>(m_state, *m_gradingHost);
     m_table = new TableView(m_state, *m_game, this);
     m_table->setObjectName(QStringLiteral("table"));
     setCentralWidget(m_table);
@@ -53,6 +56,36 @@ Board::Board()
             [this, scores] { scores->setNext(m_state.current()); });
 
     m_announcer = new Announcer(this);
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        m_coachDock = new QDockWidget(this);
+        m_coachDock->setObjectName(QStringLiteral("coachDock"));
+        m_coachDock->setFeatures(QDockWidget::DockWidgetClosable);
+        m_coach = new CoachWindow(m_state, m_grades, m_coachDock);
+        m_coachDock->setWindowTitle(m_coach->windowTitle());
+        m_coachDock->setWidget(m_coach);
+        addDockWidget(Qt::RightDockWidgetArea, m_coachDock);
+        m_coachDock->hide();
+        // Its close box hides it; so does the window's minimizing, which leaves the tick.
+        connect(m_coachDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            if (!visible && !isMinimized() && !m_coachDock->isVisible())
+                menuItem(QStringLiteral("Coach"))->setChecked(false);
+        });
+    } else {
+        m_coachWindow = std::make_unique<CoachWindow>(m_state, m_grades);
+        m_coach = m_coachWindow.get();
+        m_coach->installEventFilter(this);
+    }
+    connect(m_coach, &CoachWindow::closed, this,
+            [this] { menuItem(QStringLiteral("Coach"))->setChecked(false); });
+    connect(m_coach, &CoachWindow::keysBack, this, [this] {
+        activateWindow();
+        setFocus(Qt::OtherFocusReason);
+    });
+    // It follows the game at every step: the player's commands, and whatever a computer
+    // turn does between the boxes it shows.
+    connect(m_table, &TableView::stateChanged, m_coach, &CoachWindow::refresh);
+    m_gradingHost->setObserver([this] { m_coach->refresh(); });
+
     buildMenus();
     // Every key goes to the window's own handler: no widget inside takes the focus, the
     // table draws its own.
@@ -113,15 +146,13 @@ void Board::buildMenus()
         ->setCheckable(true);
     addItem(options, "GameDieOn", tr("Tumble dice"), command(&core::Game::GameDieOn))
         ->setCheckable(true);
-    // The coach: H, as a window shortcut, works only while this window takes input.
+    // The coach. Its key H reaches the window's own handler (see event()): it shows the coach,
+    // then hands it the keys, where the item alone would only show and hide it.
     options->addSeparator();
-    addItem(
-        options, "Hint", tr("Hint"),
-        [this] {
-            core::showHint(m_state, *m_host);
-            m_table->update();
-        },
+    QAction *coach = addItem(
+        options, "Coach", tr("Coach"), [this](bool checked) { showCoach(checked); },
         QKeySequence(Qt::Key_H));
+    coach->setCheckable(true);
 
     QMenu *helper = bar->addMenu(tr("Help"));
     helper->setObjectName(QStringLiteral("Helper"));
@@ -194,6 +225,37 @@ void Board::takeKeysBack()
     m_toldMenu = nullptr;
 }
 
+void Board::showCoach(bool shown)
+{
+    menuItem(QStringLiteral("Coach"))->setChecked(shown);
+    if (m_coachDock != nullptr) {
+        m_coachDock->setVisible(shown);
+        if (shown)
+            m_coach->show();
+        return;
+    }
+    if (!shown) {
+        m_coach->hide();
+        return;
+    }
+    if (m_coach->isVisible())
+        return;
+    tieToMainWindow(*m_coach, *this);
+    m_coach->placeBeside(*this);
+    m_coach->show();
+    // The table keeps the keys, also where the window manager hands them to a new window.
+    activateWindow();
+}
+
+void Board::coachKey()
+{
+    if (!m_coach->isVisible()) {
+        showCoach(true);
+        return;
+    }
+    m_coach->takeKeys();
+}
+
 void Board::run(void (core::Game::*command)())
 {
     ((*m_game).*command)();
@@ -215,6 +277,13 @@ void Board::syncChecks()
 
 bool Board::event(QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_H && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     // Tab and Shift+Tab move the table's own focus, not the window's between widgets.
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -268,6 +337,8 @@ void Board::keyPressEvent(QKeyEvent *event)
         m_table->pressKey({ElementKind::Conceed, 0, 0, 0, 0, 0});
     else if (text == QLatin1String("="))
         m_table->repeatState();
+    else if (key == Qt::Key_H)
+        coachKey();
 }
 
 void Board::focusInEvent(QFocusEvent *event)
@@ -285,6 +356,8 @@ void Board::closeEvent(QCloseEvent *event)
         return;
     }
     m_windows.scores()->hide();
+    if (m_coachDock == nullptr)
+        m_coach->hide();
     event->accept();
     QApplication::quit();
 }

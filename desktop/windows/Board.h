@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/Grades.h"
+#include "core/GradingHost.h"
 #include "core/State.h"
 #include "desktop/windows/GameWindows.h"
 
@@ -10,7 +12,9 @@
 #include <memory>
 
 class Announcer;
+class CoachWindow;
 class Gfile;
+class QDockWidget;
 class Gplayer;
 class QAction;
 class QMenu;
@@ -34,6 +38,8 @@ public:
     Gplayer *players() { return m_windows.players(); }
     Scores *scores() const { return m_windows.scores(); }
     Gfile *files() { return m_windows.files(); }
+    CoachWindow *coach() const { return m_coach; }
+    const core::Grades &grades() const { return m_grades; }
 
     /// The menu item of that name: "GameNew", "GameScoreOn", "Hrules" and so on.
     QAction *menuItem(const QString &name) const;
@@ -57,12 +63,24 @@ private:
     void tellMenuItem(QMenu *menu, QAction *item);
     /// Gives the keys back to the table once no menu is open any more.
     void takeKeysBack();
+    /// Shows the coach beside the table, or hides it; the table keeps the keys.
+    void showCoach(bool shown);
+    /// The key H: shows the coach, or, shown, hands it the keys.
+    void coachKey();
 
     core::State m_state;
     std::unique_ptr<QtHost> m_host;
+    core::Grades m_grades;
+    /// The game reaches the real host through the grading one.
+    std::unique_ptr<core::GradingHost> m_gradingHost;
     std::unique_ptr<core::Game> m_game;
     TableView *m_table = nullptr;
     GameWindows m_windows{*this};
     Announcer *m_announcer = nullptr;
     const QMenu *m_toldMenu = nullptr;
+    /// A window of its own on X; on Wayland, where a window cannot place itself, docked at
+    /// the table's right inside this one.
+    std::unique_ptr<CoachWindow> m_coachWindow;
+    QDockWidget *m_coachDock = nullptr;
+    CoachWindow *m_coach = nullptr;
 };

@@ -1,174 +1,17 @@
-// The coach: its tables against a plain search over the dice, its order of choices, and the
-// hint it gives during a turn.
+// The coach's tables against a plain search over the dice: outlooks, choices, the finals
+// they lead to and play for a Ravolo; its order of choices and its numbers as text.
+#include "PlainSearch.h"
+
 #include "core/Coach.h"
-#include "core/Game.h"
-#include "support/Builders.h"
-#include "support/FakeHost.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
 namespace {
-
-/// The flaps still down as digits, smallest first ("1389"); a plain search keys its memo by
-/// them, apart from the coach's bit sets.
-std::string digitsDown(const std::string &flaps)
-{
-    std::string digits;
-    for (int n = 1; n <= 9; ++n) {
-        if (flaps[static_cast<std::size_t>(n - 1)] != 'L')
-            digits += static_cast<char>('0' + n);
-    }
-    return digits;
-}
-
-core::FlapSet setOfDigits(const std::string &digits)
-{
-    core::FlapSet set = core::NoFlaps;
-    for (char digit : digits)
-        set |= 1U << (digit - '1');
-    return set;
-}
-
-/// Best play found by trying every throw of the two dice and every way to match it, with the
-/// values in doubles.
-class PlainSearch
-{
-public:
-    struct Value
-    {
-        double score = 0;
-        double ravolo = 0;
-    };
-    struct Way
-    {
-        /// The flaps taken, largest first.
-        std::string flaps;
-        Value after;
-    };
-
-    /// Expected final score and chance of a Ravolo from `down` before a roll.
-    Value beforeRoll(const std::string &down)
-    {
-        if (down.empty())
-            return {0, 1};
-        if (const auto found = m_values.find(down); found != m_values.end())
-            return found->second;
-        Value value;
-        for (int die1 = 1; die1 <= 6; ++die1) {
-            for (int die2 = 1; die2 <= 6; ++die2) {
-                const std::vector<Way> found = ways(down, die1 + die2);
-                if (found.empty()) {
-                    for (char digit : down)
-                        value.score += (digit - '0') / 36.0;
-                } else {
-                    value.score += found.front().after.score / 36.0;
-                    value.ravolo += found.front().after.ravolo / 36.0;
-                }
-            }
-        }
-        m_values[down] = value;
-        return value;
-    }
-
-    /// The highest chance of a Ravolo from `down`, aiming at nothing else.
-    double mostRavolo(const std::string &down)
-    {
-        if (down.empty())
-            return 1;
-        if (const auto found = m_ravolos.find(down); found != m_ravolos.end())
-            return found->second;
-        double chance = 0;
-        for (int die1 = 1; die1 <= 6; ++die1) {
-            for (int die2 = 1; die2 <= 6; ++die2) {
-                double best = 0;
-                for (const std::string &taken : matches(down, die1 + die2))
-                    best = std::max(best, mostRavolo(without(down, taken)));
-                chance += best / 36.0;
-            }
-        }
-        m_ravolos[down] = chance;
-        return chance;
-    }
-
-    /// Every way to match `total` from `down`, best first: the lower score, then the higher
-    /// chance of a Ravolo, then the fewer flaps, then the higher flaps.
-    std::vector<Way> ways(const std::string &down, int total)
-    {
-        std::vector<Way> found;
-        for (const std::string &taken : matches(down, total))
-            found.push_back({taken, beforeRoll(without(down, taken))});
-        std::sort(found.begin(), found.end(), [](const Way &a, const Way &b) {
-            constexpr double margin = 1e-12;
-            if (std::abs(a.after.score - b.after.score) > margin)
-                return a.after.score < b.after.score;
-            if (std::abs(a.after.ravolo - b.after.ravolo) > margin)
-                return a.after.ravolo > b.after.ravolo;
-            if (a.flaps.size() != b.flaps.size())
-                return a.flaps.size() < b.flaps.size();
-            return a.flaps > b.flaps;
-        });
-        return found;
-    }
-
-private:
-    /// The sets of digits of `down` adding up to `total`, each written largest first.
-    static std::vector<std::string> matches(const std::string &down, int total)
-    {
-        std::vector<std::string> found;
-        std::string taken;
-        const auto search = [&](auto &self, int from, int left) -> void {
-            if (left == 0) {
-                found.push_back(taken);
-                return;
-            }
-            for (int i = from; i >= 0; --i) {
-                const int flap = down[static_cast<std::size_t>(i)] - '0';
-                if (flap > left)
-                    continue;
-                taken += down[static_cast<std::size_t>(i)];
-                self(self, i - 1, left - flap);
-                taken.pop_back();
-            }
-        };
-        search(search, static_cast<int>(down.size()) - 1, total);
-        return found;
-    }
-
-    static std::string without(const std::string &down, const std::string &taken)
-    {
-        std::string left;
-        for (char digit : down) {
-            if (taken.find(digit) == std::string::npos)
-                left += digit;
-        }
-        return left;
-    }
-
-    std::map<std::string, Value> m_values;
-    std::map<std::string, double> m_ravolos;
-};
-
-std::string digitsOf(core::FlapSet set)
-{
-    std::string digits;
-    for (int flap : core::combinationOf(set))
-        digits += static_cast<char>('0' + flap);
-    return digits;
-}
-
-std::string withDecimals(double value, int decimals)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 constexpr double Margin = 1e-12;
 
@@ -311,6 +154,11 @@ TEST(Coach, NumbersAreRoundedHalfUp)
         {core::Scale / 16, 100, 1, "6.3"}, // 6.25 % exactly
         {core::Scale / 16 - 1, 100, 1, "6.2"},
         {core::Scale / 4, 100, 1, "25.0"},
+        {-core::Scale / 8, 1, 2, "-0.13"},
+        {-core::Scale * 7 / 4, 1, 2, "-1.75"},
+        {-core::Scale / 1000, 1, 2, "0.00"}, // no minus before a zero
+        {-core::Scale / 64, 1, 2, "-0.02"},  // -0.015625: away from zero
+        {-core::Scale / 64, 100, 1, "-1.6"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);
@@ -318,86 +166,56 @@ TEST(Coach, NumbersAreRoundedHalfUp)
     }
 }
 
-class Hint : public ::testing::Test
-{
-protected:
-    core::State state;
-    FakeHost host;
-    core::Game game{state, host};
-
-    /// Rolls the two dice through the game's own roll.
-    void roll(int die1, int die2)
-    {
-        host.randoms.push_back(rollFor(die1));
-        host.randoms.push_back(rollFor(die2));
-        game.DieTotal();
-    }
-    std::vector<std::string> boxes() const { return host.events({"box"}); }
-};
-
-TEST_F(Hint, BeforeTheFirstRollGivesTheOutlookOfTheFullBoard)
+TEST(Coach, FinalsOfEveryStateMatchThePlainSearchToTheUnit)
 {
     PlainSearch search;
-    const auto value = search.beforeRoll("123456789");
-    core::showHint(state, host);
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "box Ravolo Pro: Before the roll, from the flaps still down: expected "
-                           "final score " +
-                           withDecimals(value.score, 2) + ", chance of a Ravolo " +
-                           withDecimals(value.ravolo * 100, 1) + "%."});
-}
-
-TEST_F(Hint, AfterARollNamesEveryChoiceBestFirstCountingFlippedFlapsAsDown)
-{
-    roll(3, 4);
-    game.Flap(5);
-    game.Flap(1);
-    PlainSearch search;
-    const auto ways = search.ways("123456789", 7);
-    std::string lines;
-    for (const auto &way : ways) {
-        std::string flaps;
-        for (char digit : way.flaps)
-            flaps += (flaps.empty() ? "" : "+") + std::string(1, digit);
-        lines += "\n" + flaps + ": " + withDecimals(way.after.score, 2);
+    const auto &coach = core::Coach::tables();
+    for (core::FlapSet down = core::NoFlaps; down <= core::AllFlaps; ++down) {
+        std::string digits = digitsOf(down);
+        std::reverse(digits.begin(), digits.end());
+        SCOPED_TRACE("flaps down " + digits);
+        const core::Finals &finals = coach.finals(down);
+        ASSERT_EQ(finals, search.finals(digits));
+        ASSERT_EQ(std::accumulate(finals.begin(), finals.end(), std::int64_t{0}), core::Scale);
+        // No final score is above the sum of the flaps down.
+        for (int s = 0; s <= core::HighestFinal; ++s) {
+            if (s > core::sumOf(down)) {
+                ASSERT_EQ(finals[static_cast<std::size_t>(s)], 0) << "score " << s;
+            }
+        }
+        ASSERT_EQ(finals[0], coach.outlook(down).ravolo) << "a final 0 is a Ravolo";
+        std::int64_t expected = 0;
+        for (int s = 0; s <= core::HighestFinal; ++s)
+            expected += s * finals[static_cast<std::size_t>(s)];
+        ASSERT_EQ(expected, coach.outlook(down).score);
     }
-    core::showHint(state, host);
-    const std::string ravolo = withDecimals(ways.front().after.ravolo * 100, 1);
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "box Ravolo Pro: Best for the roll of 7: flip 7.\n\nExpected final "
-                           "score of each choice, best first:" +
-                           lines + "\n\nChance of a Ravolo from here: " + ravolo + "%."});
-    EXPECT_EQ(flapsOf(state), "u...u....") << "the hint changes nothing";
-    EXPECT_EQ(state.Up.value(), 6);
+    EXPECT_TRUE(search.isExact) << "every sum of 36 throws divides by 36";
 }
 
-TEST_F(Hint, TheLastFlapsWorkOutByHand)
+// Of the state and roll pairs with a choice to make, play for a Ravolo takes another choice
+// than the best in 85; in 39 more another choice is as good for a Ravolo as the best, which
+// is then the one named.
+TEST(Coach, PlayForARavoloTakesAnotherChoiceIn85Of1774Decisions)
 {
-    // 8 and 9 down: an 8 leaves the 9, which a later 9 (four throws in 36) shuts.
-    setFlaps(state, "LLLLLLL..");
-    roll(5, 3);
-    core::showHint(state, host);
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "box Ravolo Pro: Best for the roll of 8: flip 8.\n\nExpected final "
-                           "score of each choice, best first:\n8: 8.00\n\nChance of a Ravolo "
-                           "from here: 11.1%."});
-}
-
-TEST_F(Hint, SaysSoWhereNothingFitsTheRoll)
-{
-    setFlaps(state, "LLLLLLL..");
-    roll(1, 2);
-    core::showHint(state, host);
-    EXPECT_EQ(boxes(), std::vector<std::string>{"box Ravolo Pro: Nothing fits the roll of 3. "
-                                                "Concede: the flaps still down score 17."});
-}
-
-TEST_F(Hint, GivesNothingWhileTheBoardIsDisabledOrADieIsDragged)
-{
-    host.isEnabled = false;
-    core::showHint(state, host);
-    host.isEnabled = true;
-    game.diePress();
-    core::showHint(state, host);
-    EXPECT_TRUE(boxes().empty());
+    PlainSearch search;
+    const auto &coach = core::Coach::tables();
+    int pairs = 0;
+    int others = 0;
+    for (core::FlapSet down = core::NoFlaps; down <= core::AllFlaps; ++down) {
+        std::string digits = digitsOf(down);
+        std::reverse(digits.begin(), digits.end());
+        for (int total = 2; total <= 12; ++total) {
+            SCOPED_TRACE("flaps down " + digits + ", roll " + std::to_string(total));
+            const std::string way = search.ravoloWay(digits, total);
+            const core::FlapSet chosen = coach.ravoloChoice(down, total);
+            ASSERT_EQ(chosen, way.empty() ? core::NoFlaps : setOfDigits(way));
+            if (search.ways(digits, total).size() < 2)
+                continue;
+            ++pairs;
+            if (chosen != coach.bestChoice(down, total))
+                ++others;
+        }
+    }
+    EXPECT_EQ(pairs, 1774);
+    EXPECT_EQ(others, 85);
 }

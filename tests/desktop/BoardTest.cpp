@@ -99,7 +99,7 @@ private slots:
                 captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
         const QStringList files{"Files:", "New game", "Save game", "Load game", "-", "Exit"};
-        const QStringList options{"Options:", "Chalk board", "Tumble dice", "-", "Hint"};
+        const QStringList options{"Options:", "Chalk board", "Tumble dice", "-", "Coach"};
         const QStringList help{"Help:", "Rules", "Match Play", "Saving and Loading"};
         const QStringList topics{"The score board", "Dice", "Sounds", "-", "About", "Keys"};
         QCOMPARE(captions, files + options + help + topics);

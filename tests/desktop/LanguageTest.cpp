@@ -102,7 +102,7 @@ private slots:
             {"Opts", "Options"},
             {"GameScoreOn", "Chalk board"},
             {"GameDieOn", "Tumble dice"},
-            {"Hint", "Hint"},
+            {"Coach", "Coach"},
             {"Helper", "Help"},
             {"Hrules", "Rules"},
             {"Hmplay", "Match Play"},

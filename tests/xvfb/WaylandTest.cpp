@@ -2,6 +2,8 @@
 // parents in the protocol log, boxes above the table, a maximize request survived.
 #include "ByHand.h"
 
+#include "desktop/windows/CoachWindow.h"
+
 #include "desktop/look/Pictures.h"
 #include "desktop/windows/Gfile.h"
 #include "desktop/windows/QtHost.h"
@@ -496,6 +498,23 @@ private slots:
             qAbs(off.x()) <= ratio + 1 && qAbs(off.y()) <= ratio + 1,
             qPrintable(QStringLiteral("the hot spot is off by %1, %2").arg(off.x()).arg(off.y())));
         QTRY_VERIFY(!state().isDragging);
+    }
+
+    void theCoachStandsBesideTheTable()
+    {
+        // No window places itself here: the coach is docked at the table's right instead.
+        m_board->menuItem(QStringLiteral("Coach"))->trigger();
+        CoachWindow *coach = m_board->coach();
+        QTRY_VERIFY(coach->isVisible());
+        QCOMPARE(coach->window(), static_cast<QWidget *>(m_board.get()));
+        TableView *table = m_board->table();
+        const QRect onBoard(coach->mapTo(m_board.get(), QPoint(0, 0)), coach->size());
+        const QRect tableOnBoard(table->mapTo(m_board.get(), QPoint(0, 0)), table->size());
+        QTRY_VERIFY(!onBoard.intersects(tableOnBoard));
+        QVERIFY(onBoard.left() >= tableOnBoard.right());
+        QVERIFY(!coach->spokenLines().isEmpty());
+        m_board->menuItem(QStringLiteral("Coach"))->trigger();
+        QTRY_VERIFY(!coach->isVisible());
     }
 };
 

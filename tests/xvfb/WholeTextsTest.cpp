@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "desktop/look/Twips.h"
 #include "desktop/system/Translations.h"
+#include "desktop/windows/CoachWindow.h"
 #include "desktop/windows/Gfile.h"
 #include "desktop/windows/QtHost.h"
 #include "desktop/windows/Scores.h"
@@ -311,6 +312,8 @@ private slots:
         if (language != QLatin1String("en"))
             QVERIFY2(installTranslation(QLocale(language), translationsFolder()),
                      qPrintable(language));
+        // The coach writes its numbers as the language's readers do.
+        QLocale::setDefault(QLocale(language));
         m_shots = qEnvironmentVariable("RAVOLO_TEST_SHOTS", QDir::tempPath());
         QDir(m_shots).removeRecursively();
         QVERIFY(QDir().mkpath(m_shots));
@@ -478,6 +481,30 @@ private slots:
             fileCommand("GameLoad", folder);
             QCOMPARE(boxes.seen.size(), 1);
         }
+        report();
+    }
+
+    void coachWindow()
+    {
+        startGame({QStringLiteral("Rookie")});
+        // 4 and 6, 1 and 2, then 3 and 4: a graded commit, a reviewed round, every choice.
+        std::vector<double> faces{3.5, 5.5, 0.5, 1.5, 2.5, 3.5};
+        m_board->host().setRandomSource([faces, next = std::size_t{0}]() mutable {
+            return next < faces.size() ? faces[next++] / 6 : 0.5;
+        });
+        m_board->menuItem(QStringLiteral("Coach"))->trigger();
+        CoachWindow *window = m_board->coach();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        rollByHand(*m_board);
+        flipByHand(*m_board, 8);
+        flipByHand(*m_board, 2);
+        commitByHand(*m_board);
+        rollByHand(*m_board);
+        concedeByHand(*m_board);
+        rollByHand(*m_board);
+        QCOMPARE(m_board->state().DiceTotal.value(), 7);
+        checkWindow(window, QStringLiteral("coach window"));
+        window->hide();
         report();
     }
 };
