@@ -92,7 +92,7 @@
     <name>Coach</name>
     <message>
         <source>Before the roll, from the flaps still down: expected final score %1, chance of a Ravolo %2%.</source>
-        <translation>Vor dem Wurf, mit den Klappen, die noch unten sind: erwartete Punktzahl am Ende %1, Chance auf ein Ravolo %2 %.</translation>
+        <translation>Vor dem Wurf, mit den Klappen, die noch unten sind: erwartete Punktzahl am Ende %1, Chance auf ein Ravolo %2&#xa0;%.</translation>
     </message>
     <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Best for the roll of %1: %2, flipped up: commit.</source>
-        <translation>Am besten zum Wurf %1: %2, schon hochgeklappt: festlegen.</translation>
+        <translation>Am besten zum Wurf %1: %2, schon hochgeklappt: bestätigen.</translation>
     </message>
     <message>
         <source>Best for the roll of %1: %2. Put %3 down.</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>
-        <translation>Wer nur auf einen Ravolo spielt: %1, Chance auf einen Ravolo %2.</translation>
+        <translation>Wer nur auf ein Ravolo spielt: %1, Chance auf ein Ravolo %2.</translation>
     </message>
     <message>
         <source>Expected final score of each choice, best first:</source>
@@ -161,11 +161,11 @@
     </message>
     <message>
         <source>for a Ravolo</source>
-        <translation>für einen Ravolo</translation>
+        <translation>für ein Ravolo</translation>
     </message>
     <message>
         <source>%1: expected final score %2, chance of a Ravolo %3</source>
-        <translation>%1: erwartete Punktzahl am Ende %2, Chance auf einen Ravolo %3</translation>
+        <translation>%1: erwartete Punktzahl am Ende %2, Chance auf ein Ravolo %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>%1 committed %2 for the roll of %3: the best, error %4.</source>
-        <translation>%1 hat zum Wurf %3 %2 festgelegt: die beste Wahl, Fehler %4.</translation>
+        <translation>%1 hat zum Wurf %3 %2 bestätigt: die beste Wahl, Fehler %4.</translation>
     </message>
     <message>
         <source>%1 committed %2 for the roll of %3: error %4; the best was %5.</source>
-        <translation>%1 hat zum Wurf %3 %2 festgelegt: Fehler %4; am besten war %5.</translation>
+        <translation>%1 hat zum Wurf %3 %2 bestätigt: Fehler %4; am besten war %5.</translation>
     </message>
     <message>
         <source>%1 conceded before the roll: error %2.</source>

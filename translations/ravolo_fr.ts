@@ -117,23 +117,23 @@
     </message>
     <message>
         <source>Best for the roll of %1: flip %2.</source>
-        <translation>Le mieux pour le lancer de %1 : lever %2.</translation>
+        <translation>Le mieux pour le lancer de %1&#xa0;: lève %2.</translation>
     </message>
     <message>
         <source>Best for the roll of %1: %2, flipped up: commit.</source>
-        <translation>Le mieux pour le lancer de %1 : %2, déjà levés : valider.</translation>
+        <translation>Le mieux pour le lancer de %1&#xa0;: %2, déjà levés&#xa0;: valide.</translation>
     </message>
     <message>
         <source>Best for the roll of %1: %2. Put %3 down.</source>
-        <translation>Le mieux pour le lancer de %1 : %2. Rabaisser %3.</translation>
+        <translation>Le mieux pour le lancer de %1&#xa0;: %2. Rabaisse %3.</translation>
     </message>
     <message>
         <source>Best for the roll of %1: %2. Flip %3.</source>
-        <translation>Le mieux pour le lancer de %1 : %2. Lever %3.</translation>
+        <translation>Le mieux pour le lancer de %1&#xa0;: %2. Lève %3.</translation>
     </message>
     <message>
         <source>Best for the roll of %1: %2. Put %3 down, then flip %4.</source>
-        <translation>Le mieux pour le lancer de %1 : %2. Rabaisser %3, puis lever %4.</translation>
+        <translation>Le mieux pour le lancer de %1&#xa0;: %2. Rabaisse %3, puis lève %4.</translation>
     </message>
     <message>
         <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>

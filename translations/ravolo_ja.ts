@@ -68,8 +68,8 @@
         <translation>Ravolo Proについて</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>ヒント</translation>
+        <source>Coach</source>
+        <translation>コーチ</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -95,22 +95,187 @@
         <translation>振る前の見込み（まだ下がっているフラップから）：予想最終スコア%1、ラヴォロの確率%2%。</translation>
     </message>
     <message>
-        <source>Best for the roll of %1: flip %2.
-
-Expected final score of each choice, best first:
-%3
-
-Chance of a Ravolo from here: %4%.</source>
-        <translation>出目%1の最善手：%2を上げます。
-
-選択ごとの予想最終スコア（良い順）：
-%3
-
-ここからラヴォロになる確率：%4%。</translation>
-    </message>
-    <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
         <translation>出目%1に合うフラップがありません。降参してください。まだ下がっているフラップの合計は%2です。</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>コーチ</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in per cent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>アドバイス</translation>
+    </message>
+    <message>
+        <source>Advice for %1</source>
+        <translation>%1へのアドバイス</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.</source>
+        <translation>出目%1の最善手：%2を上げます。</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2, flipped up: commit.</source>
+        <translation>出目%1の最善手：%2。上げてあるので確定します。</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down.</source>
+        <translation>出目%1の最善手：%2。%3を下げます。</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Flip %3.</source>
+        <translation>出目%1の最善手：%2。%3を上げます。</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down, then flip %4.</source>
+        <translation>出目%1の最善手：%2。%3を下げてから、%4を上げます。</translation>
+    </message>
+    <message>
+        <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>
+        <translation>ラヴォロだけを狙うなら：%1、ラヴォロの確率%2。</translation>
+    </message>
+    <message>
+        <source>Expected final score of each choice, best first:</source>
+        <translation>選択ごとの予想最終スコア（良い順）：</translation>
+    </message>
+    <message>
+        <source>Flaps</source>
+        <translation>フラップ</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>最終スコア</translation>
+    </message>
+    <message>
+        <source>Ravolo</source>
+        <translation>ラヴォロ</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>最善</translation>
+    </message>
+    <message>
+        <source>for a Ravolo</source>
+        <translation>ラヴォロ狙い</translation>
+    </message>
+    <message>
+        <source>%1: expected final score %2, chance of a Ravolo %3</source>
+        <translation>%1：予想最終スコア%2、ラヴォロの確率%3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a choice and its mark</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>最終スコアの分布</translation>
+    </message>
+    <message>
+        <source>Final score %1 for sure.</source>
+        <translation>最終スコアは確実に%1です。</translation>
+    </message>
+    <message>
+        <source>Chance of each final score after %1, with the best play: expected %2.</source>
+        <translation>%1のあと最善手で進めた場合の各最終スコアの確率：予想%2。</translation>
+    </message>
+    <message>
+        <source>Chance of each final score from the flaps still down, with the best play: expected %1.</source>
+        <translation>まだ下がっているフラップから最善手で進めた場合の各最終スコアの確率：予想%1。</translation>
+    </message>
+    <message>
+        <source>score %1: %2</source>
+        <translation>スコア%1：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of the chart in words</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Last decision</source>
+        <translation>直前の判断</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>まだ判断はありません。</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: the best, error %4.</source>
+        <translation>%1は出目%3で%2を確定しました。最善手です（損失%4）。</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: error %4; the best was %5.</source>
+        <translation>%1は出目%3で%2を確定しました。損失%4、最善手は%5でした。</translation>
+    </message>
+    <message>
+        <source>%1 conceded before the roll: error %2.</source>
+        <translation>%1は振る前に降参しました。損失%2。</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2, which nothing fitted: error %3.</source>
+        <translation>%1は合うフラップのない出目%2で降参しました。損失%3。</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2: error %3; the best was %4.</source>
+        <translation>%1は出目%2で降参しました。損失%3、最善手は%4でした。</translation>
+    </message>
+    <message>
+        <source>Last round</source>
+        <translation>直前のラウンド</translation>
+    </message>
+    <message>
+        <source>No round over yet.</source>
+        <translation>終わったラウンドはまだありません。</translation>
+    </message>
+    <message>
+        <source>%1 ended the round with %2 against %3 expected at its first roll.</source>
+        <translation>%1はラウンドを%2で終えました。最初に振る前の予想は%3でした。</translation>
+    </message>
+    <message>
+        <source>Skill: the errors cost %1.</source>
+        <translation>腕前：ミスで%1損しました。</translation>
+    </message>
+    <message>
+        <source>Luck: the dice cost %1.</source>
+        <translation>運：サイコロで%1損しました。</translation>
+    </message>
+    <message>
+        <source>Luck: the dice saved %1.</source>
+        <translation>運：サイコロで%1得しました。</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>起動してから</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>ラウンド</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>損失</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>運</translation>
+    </message>
+    <message>
+        <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
+        <translation>%1：ラウンド%2、損失%3、1ラウンドあたりの損失%4、運%5</translation>
     </message>
 </context>
 <context>

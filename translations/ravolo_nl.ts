@@ -68,8 +68,8 @@
         <translation>Over Ravolo Pro</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Tip</translation>
+        <source>Coach</source>
+        <translation>Coach</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -95,22 +95,187 @@
         <translation>Vóór de worp, met de kleppen die nog omlaag staan: verwachte eindscore %1, kans op een Ravolo %2%.</translation>
     </message>
     <message>
-        <source>Best for the roll of %1: flip %2.
-
-Expected final score of each choice, best first:
-%3
-
-Chance of a Ravolo from here: %4%.</source>
-        <translation>Het beste bij de worp %1: klap %2 omhoog.
-
-Verwachte eindscore van elke keuze, de beste eerst:
-%3
-
-Kans op een Ravolo vanaf hier: %4%.</translation>
-    </message>
-    <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
         <translation>Niets past bij de worp %1. Geef op: de kleppen die nog omlaag staan, zijn samen %2 waard.</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in per cent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Advies</translation>
+    </message>
+    <message>
+        <source>Advice for %1</source>
+        <translation>Advies voor %1</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.</source>
+        <translation>Het beste bij de worp %1: klap %2 omhoog.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2, flipped up: commit.</source>
+        <translation>Het beste bij de worp %1: %2, al omhooggeklapt: bevestig.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down.</source>
+        <translation>Het beste bij de worp %1: %2. Klap %3 weer omlaag.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Flip %3.</source>
+        <translation>Het beste bij de worp %1: %2. Klap %3 omhoog.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down, then flip %4.</source>
+        <translation>Het beste bij de worp %1: %2. Klap %3 weer omlaag en daarna %4 omhoog.</translation>
+    </message>
+    <message>
+        <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>
+        <translation>Speel je alleen op een Ravolo: %1, kans op een Ravolo %2.</translation>
+    </message>
+    <message>
+        <source>Expected final score of each choice, best first:</source>
+        <translation>Verwachte eindscore van elke keuze, de beste eerst:</translation>
+    </message>
+    <message>
+        <source>Flaps</source>
+        <translation>Kleppen</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Eindscore</translation>
+    </message>
+    <message>
+        <source>Ravolo</source>
+        <translation>Ravolo</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>de beste</translation>
+    </message>
+    <message>
+        <source>for a Ravolo</source>
+        <translation>voor een Ravolo</translation>
+    </message>
+    <message>
+        <source>%1: expected final score %2, chance of a Ravolo %3</source>
+        <translation>%1: verwachte eindscore %2, kans op een Ravolo %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a choice and its mark</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Eindscores</translation>
+    </message>
+    <message>
+        <source>Final score %1 for sure.</source>
+        <translation>Eindscore zeker %1.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score after %1, with the best play: expected %2.</source>
+        <translation>Kans op elke eindscore na %1, met het beste spel: verwacht %2.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score from the flaps still down, with the best play: expected %1.</source>
+        <translation>Kans op elke eindscore met de kleppen die nog omlaag staan en het beste spel: verwacht %1.</translation>
+    </message>
+    <message>
+        <source>score %1: %2</source>
+        <translation>score %1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of the chart in words</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Last decision</source>
+        <translation>Laatste beslissing</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>Nog geen beslissing.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: the best, error %4.</source>
+        <translation>%1 bevestigde %2 bij de worp %3: de beste keuze, fout %4.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: error %4; the best was %5.</source>
+        <translation>%1 bevestigde %2 bij de worp %3: fout %4; het beste was %5.</translation>
+    </message>
+    <message>
+        <source>%1 conceded before the roll: error %2.</source>
+        <translation>%1 gaf op vóór de worp: fout %2.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2, which nothing fitted: error %3.</source>
+        <translation>%1 gaf op bij de worp %2, waar niets bij paste: fout %3.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2: error %3; the best was %4.</source>
+        <translation>%1 gaf op bij de worp %2: fout %3; het beste was %4.</translation>
+    </message>
+    <message>
+        <source>Last round</source>
+        <translation>Laatste ronde</translation>
+    </message>
+    <message>
+        <source>No round over yet.</source>
+        <translation>Nog geen ronde voorbij.</translation>
+    </message>
+    <message>
+        <source>%1 ended the round with %2 against %3 expected at its first roll.</source>
+        <translation>%1 eindigde de ronde met %2, tegen %3 verwacht bij de eerste worp.</translation>
+    </message>
+    <message>
+        <source>Skill: the errors cost %1.</source>
+        <translation>Vaardigheid: de fouten kostten %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice cost %1.</source>
+        <translation>Geluk: de dobbelstenen kostten %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice saved %1.</source>
+        <translation>Geluk: de dobbelstenen bespaarden %1.</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Sinds de start</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fouten</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>Per ronde</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Geluk</translation>
+    </message>
+    <message>
+        <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
+        <translation>%1: rondes %2, fouten %3, fouten per ronde %4, geluk %5</translation>
     </message>
 </context>
 <context>

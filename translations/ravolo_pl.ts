@@ -68,8 +68,8 @@
         <translation>O programie Ravolo Pro</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Podpowiedź</translation>
+        <source>Coach</source>
+        <translation>Trener</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -95,22 +95,187 @@
         <translation>Przed rzutem, z&#xa0;klapkami, które są jeszcze opuszczone: oczekiwany wynik końcowy %1, szansa na Ravolo %2%.</translation>
     </message>
     <message>
-        <source>Best for the roll of %1: flip %2.
-
-Expected final score of each choice, best first:
-%3
-
-Chance of a Ravolo from here: %4%.</source>
-        <translation>Najlepiej przy rzucie %1: podnieś %2.
-
-Oczekiwany wynik końcowy każdego wyboru, od najlepszego:
-%3
-
-Szansa na Ravolo od tego miejsca: %4%.</translation>
-    </message>
-    <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
         <translation>Nic nie pasuje do rzutu %1. Poddaj się: wynik z&#xa0;opuszczonych klapek to %2.</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trener</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in per cent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Rada</translation>
+    </message>
+    <message>
+        <source>Advice for %1</source>
+        <translation>Rada dla gracza %1</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.</source>
+        <translation>Najlepiej przy rzucie %1: podnieś %2.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2, flipped up: commit.</source>
+        <translation>Najlepiej przy rzucie %1: %2, już podniesione: zatwierdź.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down.</source>
+        <translation>Najlepiej przy rzucie %1: %2. Opuść %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Flip %3.</source>
+        <translation>Najlepiej przy rzucie %1: %2. Podnieś %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down, then flip %4.</source>
+        <translation>Najlepiej przy rzucie %1: %2. Opuść %3, a&#xa0;potem podnieś %4.</translation>
+    </message>
+    <message>
+        <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>
+        <translation>Gdy grasz tylko na Ravolo: %1, szansa na Ravolo %2.</translation>
+    </message>
+    <message>
+        <source>Expected final score of each choice, best first:</source>
+        <translation>Oczekiwany wynik końcowy każdego wyboru, od najlepszego:</translation>
+    </message>
+    <message>
+        <source>Flaps</source>
+        <translation>Klapki</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Wynik końcowy</translation>
+    </message>
+    <message>
+        <source>Ravolo</source>
+        <translation>Ravolo</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>najlepszy</translation>
+    </message>
+    <message>
+        <source>for a Ravolo</source>
+        <translation>na Ravolo</translation>
+    </message>
+    <message>
+        <source>%1: expected final score %2, chance of a Ravolo %3</source>
+        <translation>%1: oczekiwany wynik końcowy %2, szansa na Ravolo %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a choice and its mark</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Wyniki końcowe</translation>
+    </message>
+    <message>
+        <source>Final score %1 for sure.</source>
+        <translation>Wynik końcowy na pewno %1.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score after %1, with the best play: expected %2.</source>
+        <translation>Szansa na każdy wynik końcowy po %1 przy najlepszej grze: oczekiwany %2.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score from the flaps still down, with the best play: expected %1.</source>
+        <translation>Szansa na każdy wynik końcowy z&#xa0;klapkami, które są jeszcze opuszczone, przy najlepszej grze: oczekiwany %1.</translation>
+    </message>
+    <message>
+        <source>score %1: %2</source>
+        <translation>wynik %1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of the chart in words</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Last decision</source>
+        <translation>Ostatnia decyzja</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>Nie ma jeszcze żadnej decyzji.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: the best, error %4.</source>
+        <translation>%1 zatwierdza %2 przy rzucie %3: najlepszy wybór, błąd %4.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: error %4; the best was %5.</source>
+        <translation>%1 zatwierdza %2 przy rzucie %3: błąd %4; najlepszy wybór to %5.</translation>
+    </message>
+    <message>
+        <source>%1 conceded before the roll: error %2.</source>
+        <translation>%1 poddaje się przed rzutem: błąd %2.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2, which nothing fitted: error %3.</source>
+        <translation>%1 poddaje się przy rzucie %2, do którego nic nie pasuje: błąd %3.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2: error %3; the best was %4.</source>
+        <translation>%1 poddaje się przy rzucie %2: błąd %3; najlepszy wybór to %4.</translation>
+    </message>
+    <message>
+        <source>Last round</source>
+        <translation>Ostatnia runda</translation>
+    </message>
+    <message>
+        <source>No round over yet.</source>
+        <translation>Żadna runda jeszcze się nie skończyła.</translation>
+    </message>
+    <message>
+        <source>%1 ended the round with %2 against %3 expected at its first roll.</source>
+        <translation>%1 kończy rundę z&#xa0;wynikiem %2, a&#xa0;przy pierwszym rzucie oczekiwany był %3.</translation>
+    </message>
+    <message>
+        <source>Skill: the errors cost %1.</source>
+        <translation>Umiejętności: błędy kosztowały %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice cost %1.</source>
+        <translation>Szczęście: kości kosztowały %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice saved %1.</source>
+        <translation>Szczęście: kości zaoszczędziły %1.</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Od uruchomienia</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rundy</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Błędy</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>Na rundę</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Szczęście</translation>
+    </message>
+    <message>
+        <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
+        <translation>%1: rundy %2, błędy %3, błędy na rundę %4, szczęście %5</translation>
     </message>
 </context>
 <context>

@@ -68,8 +68,8 @@
         <translation>О программе Ravolo Pro</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Подсказка</translation>
+        <source>Coach</source>
+        <translation>Тренер</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -95,22 +95,187 @@
         <translation>До броска, по створкам, которые ещё опущены: ожидаемый итог %1, шанс на Раволо %2&#xa0;%.</translation>
     </message>
     <message>
-        <source>Best for the roll of %1: flip %2.
-
-Expected final score of each choice, best first:
-%3
-
-Chance of a Ravolo from here: %4%.</source>
-        <translation>Лучше всего при броске %1: подними %2.
-
-Ожидаемый итог каждого варианта, от лучшего:
-%3
-
-Шанс на Раволо отсюда: %4&#xa0;%.</translation>
-    </message>
-    <message>
         <source>Nothing fits the roll of %1. Concede: the flaps still down score %2.</source>
         <translation>Под бросок %1 ничего не подходит. Сдавайся: опущенные створки дают в сумме %2.</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Тренер</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in per cent</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Совет</translation>
+    </message>
+    <message>
+        <source>Advice for %1</source>
+        <translation>Совет для игрока %1</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: flip %2.</source>
+        <translation>Лучше всего при броске %1: подними %2.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2, flipped up: commit.</source>
+        <translation>Лучше всего при броске %1: %2, уже подняты: подтверди.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down.</source>
+        <translation>Лучше всего при броске %1: %2. Опусти %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Flip %3.</source>
+        <translation>Лучше всего при броске %1: %2. Подними %3.</translation>
+    </message>
+    <message>
+        <source>Best for the roll of %1: %2. Put %3 down, then flip %4.</source>
+        <translation>Лучше всего при броске %1: %2. Опусти %3, затем подними %4.</translation>
+    </message>
+    <message>
+        <source>Playing for a Ravolo alone: %1, chance of a Ravolo %2.</source>
+        <translation>Если играть только на Раволо: %1, шанс на Раволо %2.</translation>
+    </message>
+    <message>
+        <source>Expected final score of each choice, best first:</source>
+        <translation>Ожидаемый итог каждого варианта, от лучшего:</translation>
+    </message>
+    <message>
+        <source>Flaps</source>
+        <translation>Створки</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Ravolo</source>
+        <translation>Раволо</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>лучший</translation>
+    </message>
+    <message>
+        <source>for a Ravolo</source>
+        <translation>на Раволо</translation>
+    </message>
+    <message>
+        <source>%1: expected final score %2, chance of a Ravolo %3</source>
+        <translation>%1: ожидаемый итог %2, шанс на Раволо %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a choice and its mark</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Итоги</translation>
+    </message>
+    <message>
+        <source>Final score %1 for sure.</source>
+        <translation>Итог наверняка %1.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score after %1, with the best play: expected %2.</source>
+        <translation>Шанс каждого итога после %1 при лучшей игре: ожидается %2.</translation>
+    </message>
+    <message>
+        <source>Chance of each final score from the flaps still down, with the best play: expected %1.</source>
+        <translation>Шанс каждого итога по створкам, которые ещё опущены, при лучшей игре: ожидается %1.</translation>
+    </message>
+    <message>
+        <source>score %1: %2</source>
+        <translation>итог %1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of the chart in words</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Last decision</source>
+        <translation>Последнее решение</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>Решений пока нет.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: the best, error %4.</source>
+        <translation>%1 подтверждает %2 при броске %3: лучший вариант, ошибка %4.</translation>
+    </message>
+    <message>
+        <source>%1 committed %2 for the roll of %3: error %4; the best was %5.</source>
+        <translation>%1 подтверждает %2 при броске %3: ошибка %4; лучше было %5.</translation>
+    </message>
+    <message>
+        <source>%1 conceded before the roll: error %2.</source>
+        <translation>%1 сдаётся до броска: ошибка %2.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2, which nothing fitted: error %3.</source>
+        <translation>%1 сдаётся при броске %2, под который ничего не подходит: ошибка %3.</translation>
+    </message>
+    <message>
+        <source>%1 conceded the roll of %2: error %3; the best was %4.</source>
+        <translation>%1 сдаётся при броске %2: ошибка %3; лучше было %4.</translation>
+    </message>
+    <message>
+        <source>Last round</source>
+        <translation>Последний раунд</translation>
+    </message>
+    <message>
+        <source>No round over yet.</source>
+        <translation>Ни один раунд ещё не закончен.</translation>
+    </message>
+    <message>
+        <source>%1 ended the round with %2 against %3 expected at its first roll.</source>
+        <translation>%1 заканчивает раунд с итогом %2, а при первом броске ожидалось %3.</translation>
+    </message>
+    <message>
+        <source>Skill: the errors cost %1.</source>
+        <translation>Мастерство: ошибки стоили %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice cost %1.</source>
+        <translation>Удача: кубики стоили %1.</translation>
+    </message>
+    <message>
+        <source>Luck: the dice saved %1.</source>
+        <translation>Удача: кубики сберегли %1.</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>С запуска</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Раунды</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>За раунд</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Удача</translation>
+    </message>
+    <message>
+        <source>%1: rounds %2, errors %3, errors a round %4, luck %5</source>
+        <translation>%1: раунды %2, ошибки %3, ошибки за раунд %4, удача %5</translation>
     </message>
 </context>
 <context>

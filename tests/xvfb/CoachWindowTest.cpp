@@ -124,7 +124,7 @@ private slots:
                  inLanguage("Advice: Before the roll, from the flaps still down: expected final "
                             "score 11.16, chance of a Ravolo 7.1%.",
                             "Rat: Vor dem Wurf, mit den Klappen, die noch unten sind: erwartete "
-                            "Punktzahl am Ende 11,16, Chance auf einen Ravolo 7,1\u00a0%."));
+                            "Punktzahl am Ende 11,16, Chance auf ein Ravolo 7,1\u00a0%."));
         const core::Finals &full = core::Coach::tables().finals(core::AllFlaps);
         QCOMPARE(coach()->chart()->finals(), full);
         QVERIFY(coach()->chart()->accessibleName().contains(
@@ -190,8 +190,8 @@ private slots:
         QCOMPARE(coach()->findChild<QWidget *>(QStringLiteral("grade"))->accessibleName(),
                  inLanguage("Last decision: %1 committed 8+2 for the roll of 10: error %2; the "
                             "best was 9+1.",
-                            "Letzte Entscheidung: %1 hat zum Wurf 10 8+2 festgelegt: Fehler %2; "
-                            "am besten war 9+1.")
+                            "Letzte Entscheidung: %1 hat zum Wurf 10 8+2 best\u00e4tigt: "
+                            "Fehler %2; am besten war 9+1.")
                      .arg(QString::fromStdString(m_board->state().currentName()), shown));
         QVERIFY(error > 0);
     }
