@@ -144,8 +144,9 @@ private slots:
             << QStringList{"Space or Return rolls the dice, or presses what the focus ring is on.",
                            "The digits 1 to 9 flip their flaps. \"#\" (or Enter) commits the "
                            "flaps that are up; \"%\" concedes.",
-                           "\"=\" tells the dice, the flaps and the percentage again. H asks the "
-                           "coach.",
+                           "\"=\" tells the dice, the flaps and the percentage again. H shows the "
+                           "coach beside the table; H again moves the keys into it, and Escape "
+                           "gives them back.",
                            "Tab and Shift+Tab move the focus ring over the dice, the flaps, the "
                            "number beside \"%\" and the number beside \"#\".",
                            "F10 opens the menus, and the arrow keys move in them. Ctrl+N starts a "
