@@ -231,10 +231,11 @@ c.Copyright(open(sys.argv[1]), strict=True)' "$unpacked/usr/share/doc/ravolo/cop
     zcat "$unpacked/usr/share/doc/ravolo/changelog.gz" >"$unpacked/changelog"
     top=$(dpkg-parsechangelog -l "$unpacked/changelog" -S Version 2>&1)
     [ "$top" = "$version" ] || fail "the changelog's newest entry is '$top', not $version"
-    # Items begun by "  - " (or "  * ") and gone on in lines of four spaces, each on one line.
+    # Items begun by "  - " (or "  * ") and gone on in lines of four spaces, each on one line,
+    # its lines joined by a blank (or by $2).
     items() {
-        awk -v start="$1" '$0 ~ "^  " start " " { if (item != "") print item; item = substr($0, 5); next }
-            /^    [^ ]/ && item != "" { sub(/^ +/, ""); item = item " " $0; next }
+        awk -v start="$1" -v join="${2- }" '$0 ~ "^  " start " " { if (item != "") print item; item = substr($0, 5); next }
+            /^    [^ ]/ && item != "" { sub(/^ +/, ""); item = item join $0; next }
             { if (item != "") print item; item = "" }
             END { if (item != "") print item }'
     }
@@ -249,13 +250,31 @@ $news_items"
     metainfo="$unpacked/usr/share/metainfo/$app_id.metainfo.xml"
     release=$(sed -n 's/^ *<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
     [ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', not $version"
-    release_items=$(awk '/<release / { n++ } n == 1 && /<li>/' "$metainfo" |
-        sed 's/^ *<li>//; s|</li>$||; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g')
+    # An item of the newest release in the language $1 ("" for English), one a line.
+    release_items() {
+        awk -v tag="<li${1:+ xml:lang=\"$1\"}>" '/<release / { n++ } n == 1 && index($0, tag)' "$metainfo" |
+            sed 's/^ *<li[^>]*>//; s|</li>$||; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g'
+    }
+    release_items=$(release_items "")
     [ "$release_items" = "$news_items" ] ||
         fail "the metainfo's newest release says
 $release_items
 where NEWS says
 $news_items"
+    # ... and says it in each language as translations/NEWS.LANG does.
+    for language in $languages; do
+        translated="$(dirname "$news")/translations/NEWS.$language"
+        case $language in ja | zh*) join= ;; *) join=' ' ;; esac
+        news_items=$(awk '/^Next release$/ { on = 1; next } on && /^[^ ]/ { exit } on' "$translated" |
+            items - "$join")
+        [ -n "$news_items" ] || fail "$translated has no items under \"Next release\""
+        release_items=$(release_items "$language")
+        [ "$release_items" = "$news_items" ] ||
+            fail "the metainfo's newest release says in $language
+$release_items
+where $translated says
+$news_items"
+    done
     # The packaged program runs from /usr/games and finds its data in /usr/share.
     program="$unpacked/usr/games/ravolo"
     answer=$(env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES "$program" --version 2>&1)
