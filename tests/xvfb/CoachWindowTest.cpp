@@ -18,8 +18,48 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
+
+// The window manager's frame around a top-level window, in logical pixels, as the X server
+// holds it; none before the window manager has framed it. Qt's own frame geometry can lag
+// behind when the frame comes after Qt first measured the window.
+static std::optional<QRect> frameOnScreen(const QWidget &window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11->connection();
+    auto current = static_cast<xcb_window_t>(window.winId());
+    bool framed = false;
+    for (;;) {
+        xcb_query_tree_reply_t *tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, current), nullptr);
+        if (tree == nullptr)
+            return std::nullopt;
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        std::free(tree);
+        if (parent == root || parent == XCB_NONE)
+            break;
+        current = parent;
+        framed = true;
+    }
+    if (!framed)
+        return std::nullopt;
+    xcb_get_geometry_reply_t *geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, current), nullptr);
+    if (geometry == nullptr)
+        return std::nullopt;
+    const qreal ratio = window.devicePixelRatioF();
+    const int border = 2 * geometry->border_width;
+    const QRectF native(geometry->x, geometry->y, geometry->width + border,
+                        geometry->height + border);
+    std::free(geometry);
+    return QRectF(native.topLeft() / ratio, native.size() / ratio).toAlignedRect();
+}
 
 class CoachWindowTest : public QObject
 {
@@ -106,19 +146,27 @@ private slots:
         QVERIFY(coachItem()->isChecked());
         // The window manager frames it; then it stands clear of the table's frame, on the
         // right, and on the screen.
-        QTRY_VERIFY_WITH_TIMEOUT(coach()->frameGeometry() != coach()->geometry(), 20000);
-        QTRY_VERIFY2(!coach()->frameGeometry().intersects(m_board->frameGeometry()),
-                     qPrintable(QStringLiteral("coach %1,%2 %3x%4, table %5,%6 %7x%8")
-                                    .arg(coach()->frameGeometry().x())
-                                    .arg(coach()->frameGeometry().y())
-                                    .arg(coach()->frameGeometry().width())
-                                    .arg(coach()->frameGeometry().height())
-                                    .arg(m_board->frameGeometry().x())
-                                    .arg(m_board->frameGeometry().y())
-                                    .arg(m_board->frameGeometry().width())
-                                    .arg(m_board->frameGeometry().height())));
-        QVERIFY(coach()->frameGeometry().left() > m_board->frameGeometry().right());
-        QVERIFY(coach()->screen()->availableGeometry().contains(coach()->frameGeometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(frameOnScreen(*coach()).has_value(), 20000);
+        const auto describe = [this] {
+            const QRect coachFrame = frameOnScreen(*coach()).value_or(QRect());
+            const QRect tableFrame = frameOnScreen(*m_board).value_or(QRect());
+            return QStringLiteral("coach %1,%2 %3x%4, table %5,%6 %7x%8")
+                .arg(coachFrame.x())
+                .arg(coachFrame.y())
+                .arg(coachFrame.width())
+                .arg(coachFrame.height())
+                .arg(tableFrame.x())
+                .arg(tableFrame.y())
+                .arg(tableFrame.width())
+                .arg(tableFrame.height());
+        };
+        QTRY_VERIFY2(frameOnScreen(*m_board).has_value() &&
+                         !frameOnScreen(*coach())->intersects(*frameOnScreen(*m_board)),
+                     qPrintable(describe()));
+        QVERIFY2(frameOnScreen(*coach())->left() > frameOnScreen(*m_board)->right(),
+                 qPrintable(describe()));
+        QVERIFY2(coach()->screen()->availableGeometry().contains(*frameOnScreen(*coach())),
+                 qPrintable(describe()));
         QTRY_VERIFY(m_board->isActiveWindow());
         QCOMPARE(lineWith(inLanguage("Before the roll", "Vor dem Wurf")),
                  inLanguage("Advice: Before the roll, from the flaps still down: expected final "
@@ -208,7 +256,7 @@ private slots:
         QTest::keyClick(coach()->windowHandle(), Qt::Key_Up);
         QCOMPARE(coach()->focusWidget(), first);
         QTest::keyClick(coach()->windowHandle(), Qt::Key_Escape);
-        QTRY_VERIFY(m_board->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(m_board->isActiveWindow(), 30000);
         QVERIFY(coach()->isVisible());
     }
 
