@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -146,6 +147,14 @@ private slots:
     }
 
     void cleanup() { m_board.reset(); }
+
+    // QTemporaryDir removes by QString and so cannot name the odd bytes; remove them by bytes.
+    void cleanupTestCase()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(std::filesystem::path(m_folder.toStdString()), error);
+        QVERIFY2(!error, error.message().c_str());
+    }
 
     void listedAndLoadedByTheirBytes()
     {
