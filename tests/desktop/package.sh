@@ -317,11 +317,14 @@ lintian)
     fi
     package "$folder"
     # Both packages at once, as a .changes has them: the -dbgsym package's doc folder is a
-    # link to its source's. Every tag fails, informational and pedantic ones too; one that cannot be helped would go
-    # into a lintian override that says why.
-    report=$(lintian --pedantic --display-info --display-experimental --show-overrides \
-        --no-cfg "$deb" "$ddeb" 2>&1)
+    # link to its source's. Every tag fails, informational and pedantic ones too; one that
+    # cannot be helped would go into a lintian override that says why. lintian leaves caches
+    # in TMPDIR, so it gets a folder of its own.
+    scratch=$(mktemp -d)
+    report=$(TMPDIR="$scratch" lintian --pedantic --display-info --display-experimental \
+        --show-overrides --no-cfg "$deb" "$ddeb" 2>&1)
     status=$?
+    rm -rf "$scratch"
     tags=$(printf '%s\n' "$report" | grep '^[EWIPXO]: ')
     [ -n "$report" ] && printf '%s\n' "$report"
     [ "$status" -eq 0 ] || fail "lintian ended with status $status"
