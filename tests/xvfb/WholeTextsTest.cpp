@@ -44,6 +44,23 @@ private:
     /// Reads every text of `window` from the screen; what is wrong, one line each.
     QStringList check(QWidget *window, const QString &what)
     {
+        // A window manager's late answer may still move or size a window just shown, and a
+        // layout may still grow it: a reading over such a change compares two windows, and
+        // is made again.
+        for (int attempt = 1;; ++attempt) {
+            bool changed = false;
+            QStringList problems = read(window, what, changed);
+            if (!changed)
+                return problems;
+            if (attempt == 3)
+                return {QStringLiteral("the window keeps changing while its texts are read")};
+        }
+    }
+
+    /// One reading of `window`'s texts; sets `changed`, and stops, where the window moves,
+    /// changes size or paints otherwise than when the reading began.
+    QStringList read(QWidget *window, const QString &what, bool &changed)
+    {
         QStringList problems;
         // No blinking caret or focus frame in the shots, whenever the window is activated.
         const NoFocus noFocus(window);
@@ -54,7 +71,9 @@ private:
         if (before.isNull())
             return {QStringLiteral("the screen does not come to show the window as it paints "
                                    "itself")};
-        const QRect area = toDevice(window->geometry());
+        const QRect placed = window->geometry();
+        const QImage painted = window->grab().toImage();
+        const QRect area = toDevice(placed);
         const std::vector<TextControl> controls = textControls(window);
         if (controls.empty())
             problems << QStringLiteral("no text found");
@@ -84,6 +103,10 @@ private:
             const QImage after = screenShowing(window);
             hideText(control.widget, saved);
             control.widget->repaint();
+            if (window->geometry() != placed || window->grab().toImage() != painted) {
+                changed = true;
+                return {};
+            }
             if (after.isNull()) {
                 problems << QStringLiteral("the screen does not come to show %1 without its text")
                                 .arg(control.what);
